@@ -1,0 +1,118 @@
+// Weights, killers, and handing the moves out best first.
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "movegen/Sort.h"
+
+namespace {
+
+// Gains are reckoned in piece codes, which rise with the pieces' worth.
+int PesoDeGanancia(int ganancia) { return (ganancia >= 0 ? PESO_GANA : PESO_PIERDE) + ganancia; }
+
+int AlfilComoCaballo(int pieza) { return pieza == ALFIL ? CABALLO : pieza; }
+
+}  // namespace
+
+int PesoCaptura(CJugada* jugada) {
+    const CJugada::Desglose j = jugada->desglose;
+    const int peso = PesoDeGanancia(j.captura + j.corona - j.pieza);
+    *jugada = jugada->ConPeso(peso);
+    return peso;
+}
+
+void CSort::PesoJugada(CJugada* jugada) const {
+    const CJugada::Desglose j = jugada->desglose;
+    int peso = j.jaque ? PESO_JAQUE : PESO_TRANQUILA;
+    if (jugada->SinPeso() == Killers[0] || jugada->SinPeso() == Killers[1]) {
+        peso = PESO_KILLER;
+    } else if (jugada->CambiaMaterial()) {
+        peso = PesoDeGanancia(AlfilComoCaballo(j.captura) + j.corona - AlfilComoCaballo(j.pieza));
+    }
+    *jugada = jugada->ConPeso(peso);
+}
+
+void CSort::CalculaPeso(CJugada* lista, int tope) const {
+    assert(tope < MAX_JUGADAS);
+    for (int i = 0; i < tope; ++i) PesoJugada(lista + i);
+}
+
+void CSort::CalculaPesoQ(CJugada* lista, int tope) const {
+    assert(tope < MAX_JUGADAS);
+    for (int i = 0; i < tope; ++i) PesoCaptura(lista + i);
+}
+
+void CSort::GuardaKiller(CJugada jugada) {
+    jugada = jugada.SinPeso();
+    if (jugada == Killers[0] || jugada == Killers[1]) return;
+    IndiceKiller ^= 1;
+    Killers[IndiceKiller] = jugada;
+}
+
+void CSort::QuitaJugadaHash() {
+    if (!JugadaHash) return;
+    CJugada* const fin = Lista + NumJugadas;
+    CJugada* const hallada = std::find_if(Lista + Actual, fin, [this](CJugada jugada) {
+        return jugada.desglose.f == JugadaHash.desglose.f &&
+               jugada.desglose.t == JugadaHash.desglose.t;
+    });
+    if (hallada == fin) return;
+    std::copy(hallada + 1, fin, hallada);
+    Lista[--NumJugadas] = {};
+}
+
+void CSort::CierraLista() {
+    Lista[NumJugadas] = {};
+    QuitaJugadaHash();
+}
+
+void CSort::SeleccionaMejor() {
+    // Nothing left outweighs the move handed out last, so its equal ends the scan.
+    const int techo = Actual > 0 ? Lista[Actual - 1].desglose.peso : -1;
+    int mejor = Actual, mejorPeso = 0;
+    for (int i = Actual; i < NumJugadas && mejorPeso != techo; ++i) {
+        if (Lista[i].desglose.peso <= mejorPeso) continue;
+        mejor = i;
+        mejorPeso = Lista[i].desglose.peso;
+    }
+    std::swap(Lista[Actual], Lista[mejor]);
+}
+
+CJugada CSort::SacaMejor() {
+    if (Actual >= NumJugadas) return {};
+    SeleccionaMejor();
+    return Lista[Actual++];
+}
+
+CJugada CSort::SiguienteJugada() {
+    switch (Fase) {
+        case SIN_GENERAR:
+        case GENERANDO_CAPTURAS:
+            Fase = GENERANDO_CAPTURAS;
+            NumJugadas = GeneraCapturas();
+            CierraLista();
+            CalculaPeso(Lista + Actual, NumJugadas - Actual);
+            Fase = CAPTURAS_BUENAS;
+            [[fallthrough]];
+        case CAPTURAS_BUENAS:
+            SeleccionaMejor();
+            if (Lista[Actual].desglose.peso > PESO_PIERDE) return Lista[Actual++];
+            GeneraTranquilas();
+            CierraLista();
+            CalculaPeso(Lista + Actual, NumJugadas - Actual);
+            Fase = RESTO;
+            [[fallthrough]];
+        case RESTO: return SacaMejor();
+        default: return {};
+    }
+}
+
+void CSort::PreparaQuiescencia() {
+    Fase = GENERANDO_QUIESCENCIA;
+    NumJugadas = GeneraCapturas();
+    CierraLista();
+    CalculaPesoQ(Lista, NumJugadas);
+    Fase = CAPTURAS_BUENAS;
+}
+
+CJugada CSort::SiguienteJugadaQ() { return SacaMejor(); }
