@@ -1,0 +1,58 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/File.h"
+
+// Removes the comments in braces, and the spaces after each.
+void QuitaComentarios(std::string& texto);
+
+// Reads a PGN file, and hands the main line of each game to Partida. A game that begins from a
+// position of its own is left out.
+class CLectorPGN {
+public:
+    int InicioMs = 0, FinMs = 0;                 // ClockMs at the start and the end of Lee
+    int Partidas = 0;                            // games handed over
+    std::string Evento, Ronda, Blancas, Negras;  // the latest Event, Round, White and Black tags
+    int Parar = 0;                               // a derived class sets it to stop the reading
+
+    virtual ~CLectorPGN() = default;
+
+    // Reads the whole file. Without a name it does nothing.
+    void Lee(const char* fichero);
+
+    // Receives a game's moves and move numbers, and its result: 1 for White, -1 for Black, else 0.
+    virtual void Partida(std::string_view /*texto*/, int /*resultado*/) {}
+    // Called before the first game and after the last, if the file opened.
+    virtual void Abre() {}
+    virtual void Cierra() {}
+
+protected:
+    // The files that Abre overwrites, none of which may be the input.
+    virtual std::vector<std::string> Salidas() const { return {}; }
+
+private:
+    void LeeLinea(std::string_view linea);
+    // Takes one tag off the front of the line.
+    void LeeEtiqueta(std::string_view& linea);
+    // Hands over the games in TextoPartida: more than one if the later ones have no tags.
+    void EntregaPartidas();
+    void Entrega(std::string_view jugadas);
+
+    InputFile FicheroPgn;
+    std::string LineaPgn;      // the current line
+    std::string TextoPartida;  // the move text since the last tag
+    bool HayJugadas = false;   // it holds more than comments
+    bool EnComentario = false;
+    std::set<std::string> Etiquetas;  // the names of the current game's tags
+    int ResultadoLeido = 0;
+};
+
+// What separates the words of a move text.
+constexpr std::string_view BLANCOS_PGN = " \t\r\n";
+
+// Whether a word of the move text is the game's result.
+bool EsResultado(std::string_view palabra);
