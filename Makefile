@@ -6,14 +6,14 @@ WERROR ?= OFF
 
 TOOLS := g++ cmake
 TEST_TOOLS := $(TOOLS) libgtest-dev libgmock-dev
-SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find src tests bench -name '*.cpp' -o -name '*.h')
 
 # $(call build,folder,target,options)
 build = cmake -S . -B $(1) -DQUARVELIN_WERROR=$(WERROR) $(3) >/dev/null && \
 	cmake --build $(1) --target $(2) -j $(JOBS)
 ctest = ctest --test-dir $(1) -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: engine run test test-asan test-tsan format check-format clean
+.PHONY: engine run test test-asan test-tsan bench format check-format clean
 
 engine: ## build the optimised engine, build/quarvelin (the default)
 	@scripts/require $(TOOLS)
@@ -39,6 +39,11 @@ test-tsan: ## run the tests that use threads under the thread sanitizer
 	@scripts/require $(TEST_TOOLS)
 	@$(call build,build/tsan,tests,-DQUARVELIN_TESTS=ON -DQUARVELIN_SANITIZE=thread)
 	@$(FIXED_ADDRESSES) $(call ctest,build/tsan) -R Thread
+
+bench: ## measure the speed; BENCH_ARGS goes to Google Benchmark
+	@scripts/require $(TOOLS) libbenchmark-dev
+	@$(call build,build,benchmarks,-DQUARVELIN_BENCH=ON)
+	@build/bench/benchmarks $(BENCH_ARGS)
 
 format: ## format the sources
 	@scripts/require clang-format
