@@ -60,7 +60,7 @@ void InicializaTablasAtaque() {
     if (built) return;
     for (int square = A1; square <= H8; ++square) {
         for (const int color : {BLANCAS, NEGRAS}) {
-            AttackTable[PAWN_ROW[color]][square] = AllPawnAttacks(color, Bit(square));
+            AttackTable[PawnRow(color)][square] = AllPawnAttacks(color, Bit(square));
         }
         AttackTable[CABALLO][square] = Leaps(square, [](int x, int y) { return x * y == 2; });
         AttackTable[ALFIL][square] = PieceAttacks<ALFIL>(0, square);

@@ -15,6 +15,11 @@ constexpr Bitboard Bit(int square) { return Bitboard{1} << square; }
 constexpr bool Holds(Bitboard set, int square) { return (set >> square) & 1; }
 constexpr Bitboard RankMask(int rank) { return Bitboard{0xFF} << 8 * rank; }
 
+// One of the ranks as `color` counts them.
+constexpr Bitboard RelativeRankMask(int color, int rank) {
+    return RankMask(color == BLANCAS ? rank : 7 - rank);
+}
+
 // The table of rule(0) ... rule(SIZE - 1).
 template <int SIZE>
 constexpr auto Tabulate(auto rule) {
@@ -93,7 +98,7 @@ inline Bitboard AntiDiagAttacks(Bitboard occupied, int square) {
 // Attacks on an empty board, by [piece][square]. Pawns have a row for each colour; row 0 holds
 // only the mark that the table has been built.
 extern Bitboard AttackTable[8][64];
-constexpr int PAWN_ROW[2] = {7, 1};
+constexpr int PawnRow(int color) { return color == BLANCAS ? 7 : 1; }
 
 // Builds AttackTable, once. Every board's constructor asks for it, the first of them before main.
 void InicializaTablasAtaque();
@@ -112,7 +117,7 @@ inline Bitboard PieceAttacks(Bitboard occupied, int square) {
     }
 }
 
-inline Bitboard PawnAttacks(int color, int square) { return AttackTable[PAWN_ROW[color]][square]; }
+inline Bitboard PawnAttacks(int color, int square) { return AttackTable[PawnRow(color)][square]; }
 
 // The squares from which a pawn of `color` attacks `square`.
 inline Bitboard PawnAttackers(int color, int square) { return PawnAttacks(Rival(color), square); }

@@ -15,10 +15,11 @@ constexpr auto DerechoDeEsquina = [] {
     return derechos;
 }();
 
-// The castling that a king's move without a capture stands for, or null.
-const Enroque* EnroqueDe(int color, int desde, int hasta) {
+// The castling that a king's move stands for, or null.
+const Enroque* EnroqueDe(CJugada::Desglose jugada, int color) {
+    if (jugada.captura) return nullptr;
     for (const Enroque& enroque : ENROQUES[color]) {
-        if (desde == enroque.ReyDesde && hasta == enroque.ReyHasta) return &enroque;
+        if (jugada.f == enroque.ReyDesde && jugada.t == enroque.ReyHasta) return &enroque;
     }
     return nullptr;
 }
@@ -28,82 +29,139 @@ int CasillaCapturada(CJugada::Desglose jugada, int color) {
     return jugada.ep ? jugada.t - Avance(color) : jugada.t;
 }
 
+// Whether any of `piezas`, all of one kind, attacks one of `presas`.
+template <int PIEZA>
+bool AtacaAlguna(Bitboard piezas, Bitboard presas, Bitboard ocupadas) {
+    while (piezas) {
+        const int casilla = PopLsb(piezas);
+        if ((presas & AttackTable[PIEZA][casilla]) &&
+            (presas & PieceAttacks<PIEZA>(ocupadas, casilla))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 CDiagrama::CDiagrama() : CColocacion{} { InicializaTablasAtaque(); }
 
-int CDiagrama::Mueve(const CJugada& J) {
-    const CJugada::Desglose jugada = J.desglose;
-    if (jugada.captura == REY) return 0;
-    const int color = Turno, desde = jugada.f, hasta = jugada.t;
+void CDiagrama::CopiaPosicion(const CDiagrama& otro) {
+    static_cast<CColocacion&>(*this) = otro;
+    Turno = otro.Turno;
+    Rey[BLANCAS] = otro.Rey[BLANCAS];
+    Rey[NEGRAS] = otro.Rey[NEGRAS];
+    Enroques = otro.Enroques;
+    en_pasant = otro.en_pasant;
+    Pst = otro.Pst;
+    Puntos = otro.Puntos;
+    JugadaHash = {};
+    NumJugadas = 0;
+    FenCompleto = otro.FenCompleto;
+}
 
-    Quita(jugada.pieza, color, desde);
+inline void CDiagrama::Quita(int pieza, int color, int casilla) {
+    Piezas[pieza][color] &= SquareClear[casilla];
+    Ocupacion[color] &= SquareClear[casilla];
+    Contenido[casilla] = {};
+    Puntos -= Pst[pieza][color][casilla];
+}
+
+inline void CDiagrama::Traslada(int pieza, int color, int desde, int hasta) {
+    const Bitboard ambas = SquareMask[desde] | SquareMask[hasta];
+    Piezas[pieza][color] ^= ambas;
+    Ocupacion[color] ^= ambas;
+    Contenido[desde] = {};
+    Contenido[hasta] = static_cast<Codigo>(pieza);
+    Puntos += Pst[pieza][color][hasta] - Pst[pieza][color][desde];
+}
+
+template <int COLOR>
+void CDiagrama::MueveComo(CJugada::Desglose jugada) {
+    const int desde = jugada.f, hasta = jugada.t;
     if (jugada.captura) {
-        Quita(jugada.captura, Rival(color), CasillaCapturada(jugada, color));
+        Quita(jugada.captura, Rival(COLOR), CasillaCapturada(jugada, COLOR));
         Enroques |= DerechoDeEsquina[hasta];
     }
-    Pon(jugada.corona ? jugada.corona : jugada.pieza, color, hasta);
-
+    Traslada(jugada.pieza, COLOR, desde, hasta);
+    Turno = Rival(COLOR);
     en_pasant = 0;
+
     if (jugada.pieza == PEON) {
-        if ((desde ^ hasta) == 16) en_pasant = (desde + hasta) / 2;
+        if (hasta == desde + 2 * Avance(COLOR)) en_pasant = desde + Avance(COLOR);
+        if (jugada.corona) {
+            Quita(PEON, COLOR, hasta);
+            Pon(jugada.corona, COLOR, hasta);
+        }
     } else if (jugada.pieza == TORRE) {
         Enroques |= DerechoDeEsquina[desde];
     } else if (jugada.pieza == REY) {
-        Rey[color] = hasta;
-        Enroques |= REY_MOVIDO[color];
-        if (const Enroque* enroque = jugada.captura ? nullptr : EnroqueDe(color, desde, hasta)) {
-            Quita(TORRE, color, enroque->TorreDesde);
-            Pon(TORRE, color, enroque->TorreHasta);
+        Rey[COLOR] = hasta;
+        Enroques |= REY_MOVIDO[COLOR];
+        if (const Enroque* enroque = EnroqueDe(jugada, COLOR)) {
+            Traslada(TORRE, COLOR, enroque->TorreDesde, enroque->TorreHasta);
         }
     }
-    Turno = Rival(color);
+}
+
+template <int COLOR>
+void CDiagrama::DesMueveComo(CJugada::Desglose jugada) {
+    const int desde = jugada.f, hasta = jugada.t;
+    if (jugada.corona) {
+        Quita(jugada.corona, COLOR, hasta);
+        Pon(PEON, COLOR, hasta);
+    } else if (jugada.pieza == REY) {
+        Rey[COLOR] = desde;
+        if (const Enroque* enroque = EnroqueDe(jugada, COLOR)) {
+            Traslada(TORRE, COLOR, enroque->TorreHasta, enroque->TorreDesde);
+        }
+    }
+    Traslada(jugada.pieza, COLOR, hasta, desde);
+    if (jugada.captura) Pon(jugada.captura, Rival(COLOR), CasillaCapturada(jugada, COLOR));
+    Turno = COLOR;
+}
+
+int CDiagrama::Mueve(const CJugada& J) {
+    if (J.desglose.captura == REY) return 0;
+    Turno == BLANCAS ? MueveComo<BLANCAS>(J.desglose) : MueveComo<NEGRAS>(J.desglose);
     return 1;
 }
 
 void CDiagrama::DesMueve(const CJugada& J) {
-    const CJugada::Desglose jugada = J.desglose;
-    if (jugada.captura == REY) return;
-    const int color = Rival(Turno), desde = jugada.f, hasta = jugada.t;
-
-    Quita(jugada.corona ? jugada.corona : jugada.pieza, color, hasta);
-    if (jugada.captura) Pon(jugada.captura, Rival(color), CasillaCapturada(jugada, color));
-    Pon(jugada.pieza, color, desde);
-
-    if (jugada.pieza == REY) {
-        Rey[color] = desde;
-        if (const Enroque* enroque = jugada.captura ? nullptr : EnroqueDe(color, desde, hasta)) {
-            Quita(TORRE, color, enroque->TorreHasta);
-            Pon(TORRE, color, enroque->TorreDesde);
-        }
-    }
-    Turno = color;
+    if (J.desglose.captura == REY) return;
+    Turno == NEGRAS ? DesMueveComo<BLANCAS>(J.desglose) : DesMueveComo<NEGRAS>(J.desglose);
     assert(en_pasant < 64);
 }
 
-int CDiagrama::EsAtacada(int casilla, int color) const {
-    const int rival = Rival(color);
-    // The empty-board lines rule most sliders out before the occupancy has to be looked at.
-    const Bitboard torres =
-        (Piezas[TORRE][rival] | Piezas[DAMA][rival]) & AttackTable[TORRE][casilla];
-    if (torres && (torres & PieceAttacks<TORRE>(Ocupadas(), casilla))) return 1;
-    const Bitboard alfiles =
-        (Piezas[ALFIL][rival] | Piezas[DAMA][rival]) & AttackTable[ALFIL][casilla];
-    if (alfiles && (alfiles & PieceAttacks<ALFIL>(Ocupadas(), casilla))) return 1;
-
-    return ((Piezas[PEON][rival] & PawnAttackers(rival, casilla)) |
-            (Piezas[CABALLO][rival] & AttackTable[CABALLO][casilla]) |
-            (Piezas[REY][rival] & AttackTable[REY][casilla])) != 0;
+// The move need not be made: only the occupancy that it leaves, and the man that it takes, matter.
+int CDiagrama::EsLegal(const CJugada& J) const {
+    const CJugada::Desglose jugada = J.desglose;
+    if (jugada.captura == REY) return !EnJaque();  // Mueve would leave the board as it is
+    const Bitboard supervivientes = SquareClear[CasillaCapturada(jugada, Turno)];
+    const Bitboard ocupadas =
+        (Ocupadas() & supervivientes & SquareClear[jugada.f]) | SquareMask[jugada.t];
+    const int rey = jugada.pieza == REY ? jugada.t : Rey[Turno];
+    return !(Atacantes(Rival(Turno), rey, ocupadas) & supervivientes);
 }
 
-int CDiagrama::EsLegal(const CJugada& J) {
-    const int color = Turno, enroques = Enroques, alPaso = en_pasant;
-    Mueve(J);
-    const int atacado = EsAtacada(Rey[color], color);
-    DesMueve(J);
-    Enroques = enroques;
-    en_pasant = alPaso;
-    return !atacado;
+bool CDiagrama::HayCapturaSinPerdida(bool enJaque) const {
+    const int color = Turno, rival = Rival(color);
+    const Bitboard peones = Piezas[PEON][color], ocupadas = Ocupadas();
+    if (en_pasant && (peones & PawnAttackers(color, en_pasant))) return true;
+    if (peones & RelativeRankMask(color, FILA_SEPTIMA)) return true;
+
+    // In check, only taking the checker can be legal. Each dearer piece has one kind of prey less.
+    Bitboard presas =
+        enJaque ? Atacantes(rival, Rey[color], ocupadas) : Ocupacion[rival] ^ Piezas[REY][rival];
+    if (AllPawnAttacks(color, peones) & presas) return true;
+    presas &= ~Piezas[PEON][rival];
+    if (AtacaAlguna<CABALLO>(Piezas[CABALLO][color], presas, ocupadas)) return true;
+    presas &= ~Piezas[CABALLO][rival];
+    if (AtacaAlguna<ALFIL>(Piezas[ALFIL][color], presas, ocupadas)) return true;
+    presas &= ~Piezas[ALFIL][rival];
+    if (AtacaAlguna<TORRE>(Piezas[TORRE][color], presas, ocupadas)) return true;
+    presas &= ~Piezas[TORRE][rival];
+    return AtacaAlguna<DAMA>(Piezas[DAMA][color], presas, ocupadas);
 }
 
 int CDiagrama::CompruebaOrigen(const CJugada& J) const {
@@ -128,5 +186,6 @@ const char* CDiagrama::PorQueNoTieneLista() const {
 
 const char* CDiagrama::PorQueNoEsJugable() const {
     if (const char* motivo = PorQueNoTieneLista()) return motivo;
-    return ReyExpuesto() ? "the side not to move is in check" : nullptr;
+    return EsAtacada(Rey[Rival(Turno)], Rival(Turno)) ? "the side not to move is in check"
+                                                      : nullptr;
 }

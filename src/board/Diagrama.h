@@ -14,25 +14,42 @@ constexpr int TAMANO_FEN = 83;
 // Where ImprimeLog puts its pictures.
 inline constexpr char FICHERO_DIAGRAMAS[] = "c:/test/log.txt";
 
+// What one kind of piece is worth, by colour and square.
+using ValoresPieza = int[2][64];
+inline constexpr ValoresPieza SIN_VALORES[REY + 1] = {};
+
 // Where the men stand: what the board and the move sorter's snapshot of it have in common.
 struct CColocacion {
     Bitboard Ocupacion[2];  // the occupied squares, by colour
     Bitboard Piezas[8][2];  // by piece and colour
 
+    // The piece on each square. A plain byte could alias anything, which would slow every move.
+    enum class Codigo : std::uint8_t {} Contenido[64];
+
     Bitboard Ocupadas() const { return Ocupacion[BLANCAS] | Ocupacion[NEGRAS]; }
 
     // The piece on a square, or NINGUNA.
-    int PiezaEn(int casilla) const {
-        for (int pieza = PEON; pieza <= REY; ++pieza) {
-            if (Holds(Piezas[pieza][BLANCAS] | Piezas[pieza][NEGRAS], casilla)) return pieza;
-        }
-        return NINGUNA;
-    }
+    int PiezaEn(int casilla) const { return static_cast<int>(Contenido[casilla]); }
 
     // The colour of the man on a square, or SIN_COLOR.
     int ColorEn(int casilla) const {
         if (Holds(Ocupacion[BLANCAS], casilla)) return BLANCAS;
         return Holds(Ocupacion[NEGRAS], casilla) ? NEGRAS : SIN_COLOR;
+    }
+
+    // The men of `color` that attack the square when `ocupadas` are in the way.
+    Bitboard Atacantes(int color, int casilla, Bitboard ocupadas) const {
+        Bitboard atacantes = (Piezas[PEON][color] & PawnAttackers(color, casilla)) |
+                             (Piezas[CABALLO][color] & AttackTable[CABALLO][casilla]) |
+                             (Piezas[REY][color] & AttackTable[REY][casilla]);
+        // The empty-board lines rule most sliders out before the occupancy has to be looked at.
+        const Bitboard torres =
+            (Piezas[TORRE][color] | Piezas[DAMA][color]) & AttackTable[TORRE][casilla];
+        if (torres) atacantes |= torres & PieceAttacks<TORRE>(ocupadas, casilla);
+        const Bitboard alfiles =
+            (Piezas[ALFIL][color] | Piezas[DAMA][color]) & AttackTable[ALFIL][casilla];
+        if (alfiles) atacantes |= alfiles & PieceAttacks<ALFIL>(ocupadas, casilla);
+        return atacantes;
     }
 };
 
@@ -44,8 +61,8 @@ public:
     int Enroques = 0;     // the castling rights that have been lost
     int en_pasant = 0;    // the square that a pawn has just passed over, or 0
     int Puntos = 0;       // the sum of Pst over all the men: positive is good for White
-    // What a man is worth, by piece, colour and square. CEvaluador fills it.
-    int Pst[7][2][64] = {};
+    // What a man is worth, by piece, colour and square: all 0 until CEvaluador chooses a table.
+    const ValoresPieza* Pst = SIN_VALORES;
     CJugada JugadaHash{};          // a move for the sorter to leave out
     CJugada Jugadas[MAX_JUGADAS];  // pseudo-legal, in search order
     int NumJugadas = 0;
@@ -53,6 +70,9 @@ public:
 
     // An empty board.
     CDiagrama();
+
+    // Takes over another board's position and score, but not its move list.
+    void CopiaPosicion(const CDiagrama& otro);
 
     // ---- Making moves
 
@@ -70,13 +90,15 @@ public:
     // The piece on a square.
     int board(int casilla) const { return PiezaEn(casilla); }
     // Whether the opponent of `color` attacks the square. `color` is the side under attack.
-    int EsAtacada(int casilla, int color) const;
+    int EsAtacada(int casilla, int color) const {
+        return Atacantes(Rival(color), casilla, Ocupadas()) != 0;
+    }
     // Whether the side to move is in check.
     int EnJaque() const { return EsAtacada(Rey[Turno], Turno); }
-    // Whether the side that has just moved left its king attacked.
-    int ReyExpuesto() const { return EsAtacada(Rey[Rival(Turno)], Rival(Turno)); }
     // Whether a move of this position leaves its own king safe.
-    int EsLegal(const CJugada& J);
+    int EsLegal(const CJugada& J) const;
+    // False if the side to move can neither promote nor take a man of the taker's rank or higher.
+    bool HayCapturaSinPerdida(bool enJaque) const;
     // Whether the move starts from a man of the side to move, and takes what it says it takes.
     int CompruebaOrigen(const CJugada& J) const;
     // Whether the move brings a pawn to its seventh rank.
@@ -110,7 +132,7 @@ public:
     // Plays a move such as e2e4, even one that leaves its king attacked. 0 if played, else -1.
     int MueveCoordenadas(std::string_view texto);
     // The place in Jugadas, from 1, of the legal move that a SAN text names; 0 if there is none.
-    int BuscaJugadaSAN(std::string_view texto);
+    int BuscaJugadaSAN(std::string_view texto) const;
     // The same, and plays the move.
     int MueveSAN(std::string_view texto);
 
@@ -122,8 +144,15 @@ public:
     bool ImprimeLog() const;
 
 private:
-    void Pon(int pieza, int color, int casilla);    // puts a man on the board
-    void Quita(int pieza, int color, int casilla);  // takes one off
+    void Pon(int pieza, int color, int casilla);                // puts a man on the board
+    void Quita(int pieza, int color, int casilla);              // takes one off
+    void Traslada(int pieza, int color, int desde, int hasta);  // moves one to an empty square
+
+    // Making and unmaking, compiled for each colour.
+    template <int COLOR>
+    void MueveComo(CJugada::Desglose jugada);
+    template <int COLOR>
+    void DesMueveComo(CJugada::Desglose jugada);
 
     // What keeps the sorter from listing this position's moves, or null.
     const char* PorQueNoTieneLista() const;
@@ -142,11 +171,6 @@ private:
 inline void CDiagrama::Pon(int pieza, int color, int casilla) {
     Piezas[pieza][color] |= SquareMask[casilla];
     Ocupacion[color] |= SquareMask[casilla];
+    Contenido[casilla] = static_cast<Codigo>(pieza);
     Puntos += Pst[pieza][color][casilla];
-}
-
-inline void CDiagrama::Quita(int pieza, int color, int casilla) {
-    Piezas[pieza][color] &= SquareClear[casilla];
-    Ocupacion[color] &= SquareClear[casilla];
-    Puntos -= Pst[pieza][color][casilla];
 }

@@ -111,25 +111,38 @@ bool EsMedioJuego(const CDiagrama& tablero) {
     return false;
 }
 
-void Rellena(CDiagrama& tablero, const Valores& valores, const Tablas& tablas) {
-    const int tablaRey = EsMedioJuego(tablero) ? REY_MEDIO_JUEGO : REY_FINAL;
-    for (int pieza = PEON; pieza <= REY; ++pieza) {
-        const int tabla = pieza == REY ? tablaRey : pieza - PEON;
-        for (int casilla = A1; casilla <= H8; ++casilla) {
-            const int valor = valores[tabla] + tablas[tabla][casilla];
-            tablero.Pst[pieza][BLANCAS][casilla] = valor;
-            tablero.Pst[pieza][NEGRAS][Espejo(casilla)] = -valor;
+// A board's table: material and bonus in one entry, Black's mirrored and negative.
+struct TablaPst {
+    ValoresPieza Entradas[REY + 1] = {};
+
+    constexpr TablaPst(const Valores& valores, const Tablas& tablas, int tablaRey) {
+        for (int pieza = PEON; pieza <= REY; ++pieza) {
+            const int tabla = pieza == REY ? tablaRey : pieza - PEON;
+            for (int casilla = A1; casilla <= H8; ++casilla) {
+                const int valor = valores[tabla] + tablas[tabla][casilla];
+                Entradas[pieza][BLANCAS][casilla] = valor;
+                Entradas[pieza][NEGRAS][Espejo(casilla)] = -valor;
+            }
         }
     }
+};
+
+template <const Valores& VALORES, const Tablas& TABLAS>
+void EligeTabla(CDiagrama& tablero) {
+    static constexpr TablaPst MEDIO_JUEGO(VALORES, TABLAS, REY_MEDIO_JUEGO);
+    static constexpr TablaPst FINAL(VALORES, TABLAS, REY_FINAL);
+    tablero.Pst = (EsMedioJuego(tablero) ? MEDIO_JUEGO : FINAL).Entradas;
 }
 
 }  // namespace
 
 void PreparaTablasEstandar(CDiagrama& tablero) {
-    Rellena(tablero, ValoresEstandar, TablasPosicionales);
+    EligeTabla<ValoresEstandar, TablasPosicionales>(tablero);
 }
 
-void PreparaTablasUfo(CDiagrama& tablero) { Rellena(tablero, ValoresUfo, TablasPosicionalesUfo); }
+void PreparaTablasUfo(CDiagrama& tablero) {
+    EligeTabla<ValoresUfo, TablasPosicionalesUfo>(tablero);
+}
 
 void CEvaluador::PreparaTablas(CDiagrama& tablero) const {
     if (ufo_eval) {

@@ -25,6 +25,7 @@ struct CJugada {
     // field.
     static constexpr int BIT_T = 6, BIT_CORONA = 12, BIT_EP = 15, BIT_CAPTURA = 16, BIT_JAQUE = 19,
                          BIT_PIEZA = 20, BIT_PESO = 23;
+    static constexpr std::uint32_t MASCARA_SIN_PESO = (1u << BIT_PESO) - 1;
 
     static CJugada DePalabra(std::uint32_t palabra) { return std::bit_cast<CJugada>(palabra); }
     std::uint32_t Palabra() const { return std::bit_cast<std::uint32_t>(*this); }
@@ -36,7 +37,7 @@ struct CJugada {
     }
 
     // The move without its weight, and with another.
-    CJugada SinPeso() const { return DePalabra(Palabra() & ((1u << BIT_PESO) - 1)); }
+    CJugada SinPeso() const { return DePalabra(Palabra() & MASCARA_SIN_PESO); }
     CJugada ConPeso(std::uint32_t peso) const {
         return DePalabra(SinPeso().Palabra() | peso << BIT_PESO);
     }

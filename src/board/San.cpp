@@ -110,7 +110,7 @@ Patron LeePatron(std::string_view texto, const CDiagrama& tablero) {
 
 }  // namespace
 
-int CDiagrama::BuscaJugadaSAN(std::string_view texto) {
+int CDiagrama::BuscaJugadaSAN(std::string_view texto) const {
     const Patron patron = LeePatron(texto, *this);
     for (int i = 0; i < NumJugadas; ++i) {
         if (patron.Encaja(Jugadas[i].desglose) && EsLegal(Jugadas[i])) return i + 1;

@@ -12,6 +12,7 @@
 
 #include "board/Diagrama.h"
 #include "bstar/NodePool.h"
+#include "movegen/Ply.h"
 
 // The node limit of the probes that only fill in optimistic values; with FixedDepth, of all probes.
 extern int ProbeDepth;
@@ -149,7 +150,7 @@ private:
     void AimBelowRivals();
     void PostOptimisticProbes(TreeNode* node);
 
-    bool AddChildren(TreeNode* node, class CSort& moves);
+    bool AddChildren(TreeNode* node, PLY& ply);
     bool ProbeChildren(TreeNode* node);
     void KeepValuedRootMoves();
     void ValueFromChildren(TreeNode* node) const;

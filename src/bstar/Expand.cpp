@@ -53,7 +53,7 @@ bool BStar::Expand(TreeNode* SelectedNode, int /*phase*/) {
     }
     ply.Inicializa(&Board, 0);
 
-    const bool complete = AddChildren(SelectedNode, *ply.Frame) && ProbeChildren(SelectedNode);
+    const bool complete = AddChildren(SelectedNode, ply) && ProbeChildren(SelectedNode);
     if (!complete && !isRoot) {
         DropChildren(SelectedNode);
         return false;
@@ -71,22 +71,22 @@ bool BStar::Expand(TreeNode* SelectedNode, int /*phase*/) {
 }
 
 // One child for each legal move. False if the pool runs dry.
-bool BStar::AddChildren(TreeNode* node, CSort& moves) {
-    bool room = true;
-    moves.RecorreLegales([&](CJugada move) {
+bool BStar::AddChildren(TreeNode* node, PLY& ply) {
+    while (const CJugada move = ply.SiguienteLegal()) {
         TreeNode* const aux = NewNode();
-        room = aux != nullptr;
-        if (!room) return;
+        if (!aux) return false;
         assert(aux->OptVal <= UNDEFINED);
         assert(aux->PessVal <= UNDEFINED);
-        aux->Color = Board.Turno;
         aux->Move = move;
         CopyText(aux->MoveText, JugadaATexto(move));
+        ply.Mueve(move);
+        aux->Color = Board.Turno;
         Board.EscribeFen(aux->Fen);
+        ply.DesMueve(move);
         node->Add(aux);
         ++node->MoveCount;
-    });
-    return room;
+    }
+    return true;
 }
 
 // False if the probes had to give up.

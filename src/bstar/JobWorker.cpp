@@ -22,9 +22,7 @@ void JobWorker::Evaluate() {
 }
 
 void JobWorker::SetUpSearcher() {
-    char fen[TAMANO_FEN];
-    Board.EscribeFen(fen);
-    Searcher.Tablero.LeeFen(fen);
+    Searcher.Tablero.CopiaPosicion(Board);
     Searcher.Hilo = WorkerIndex;
     Searcher.LimiteNodos = std::max(ProbeNodes, 1);  // 0 would mean no limit
     Searcher.TiempoLimite = Searcher.ProfundidadMax = 0;
@@ -60,10 +58,10 @@ int JobWorker::GetCheckVal() {
 
     int replies = 0;
     bool onlyKingMoves = true;
-    CSort(board).RecorreLegales([&](CJugada move) {
+    for (CSort moves(board); const CJugada move = moves.SiguienteLegal();) {
         ++replies;
         onlyKingMoves &= move.desglose.pieza == REY;
-    });
+    }
     if (replies == 0) return MatedValue(board.Turno);
 
     EvaluadorGlobal.PreparaTablas(board);

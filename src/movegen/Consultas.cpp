@@ -45,10 +45,11 @@ int CSort::CuentaApoyos(int color, int pieza, int delante, int casilla) const {
     return apoyos;
 }
 
-int CSort::CuentaAtacantes(int casilla, int color) const {
+int CSort::CuentaAtacantes(int casilla, int color) {
     // The kinds that count as backing an attacker, by the attacker's kind.
     constexpr int APOYOS[DAMA + 1][2] = {{}, {}, {}, {DAMA}, {DAMA, TORRE}, {ALFIL, TORRE}};
 
+    CalculaMapas();
     int total = Popcount64(Piezas[PEON][color] & PawnAttackers(color, casilla)) +
                 Holds(Mapas[color][REY][0], casilla);
     for (int pieza = CABALLO; pieza <= DAMA; ++pieza) {
@@ -63,7 +64,8 @@ int CSort::CuentaAtacantes(int casilla, int color) const {
     return total;
 }
 
-int CSort::MenorAtacante(int casilla) const {
+int CSort::MenorAtacante(int casilla) {
+    CalculaMapas();
     const int rival = Rival(ColorJuegan);
     if (Piezas[PEON][rival] & PawnAttackers(rival, casilla)) return ValorPieza[PEON];
     for (int pieza = CABALLO; pieza <= DAMA; ++pieza) {
@@ -72,11 +74,11 @@ int CSort::MenorAtacante(int casilla) const {
     return SIN_ATACANTE;
 }
 
-int CSort::BalanceAtaque(int casilla) const {
+int CSort::BalanceAtaque(int casilla) {
     return CuentaAtacantes(casilla, ColorJuegan) - CuentaAtacantes(casilla, Rival(ColorJuegan));
 }
 
-int CSort::CapturaBuena(CJugada jugada) const {
+int CSort::CapturaBuena(CJugada jugada) {
     if (!jugada.CambiaMaterial()) return 0;
     const CJugada::Desglose j = jugada.desglose;
     if (j.corona == DAMA && !EsAtacadaMaps(j.t, ColorJuegan)) return 1;
@@ -88,6 +90,7 @@ int CSort::CapturaBuena(CJugada jugada) const {
 }
 
 void CSort::PiezasAmenazadas() {
+    CalculaMapas();
     const int color = ColorJuegan, rival = Rival(color);
     const Bitboard atacadas = Ocupacion[color] & Mapas[rival][TODAS][0];
     Amenazadas = 0;

@@ -12,39 +12,42 @@ constexpr Bitboard Entre(int una, int otra) {
     return Bit(std::max(una, otra)) - Bit(std::min(una, otra) + 1);
 }
 
-// One of the ranks as `color` counts them.
-constexpr Bitboard FilaDe(int color, int fila) {
-    return RankMask(color == BLANCAS ? fila : 7 - fila);
-}
-
 }  // namespace
 
 template <bool CAPTURAS>
-CJugada* CSort::Anota(CJugada* fin, int pieza, int desde, Bitboard destinos) const {
-    const Bitboard jaques = CasillasDeJaque(pieza);
-    destinos &= CAPTURAS ? Ocupacion[Rival(ColorJuegan)] : ~Ocupadas();
+Bitboard CSort::Destinos() const {
+    return CAPTURAS ? Ocupacion[Rival(ColorJuegan)] : ~Ocupadas();
+}
+
+template <int PIEZA, bool CAPTURAS>
+CJugada* CSort::Anota(CJugada* fin, int desde, Bitboard destinos) const {
     while (destinos) {
-        const int hasta = PopLsb(destinos);
-        const int captura = CAPTURAS ? PiezaEn(hasta) : NINGUNA;
-        *fin++ = CJugada::Nueva(pieza, desde, hasta, captura, Holds(jaques, hasta));
+        const int hasta = PopLsb(destinos), captura = CAPTURAS ? PiezaEn(hasta) : NINGUNA;
+        *fin++ = CJugada::Nueva(PIEZA, desde, hasta, captura, Holds(CasillasDeJaque(PIEZA), hasta));
     }
     return fin;
 }
 
 template <int PIEZA, bool CAPTURAS>
 CJugada* CSort::AnotaPiezas(CJugada* fin) const {
-    const int color = ColorJuegan, cuantas = Cuantas(color, PIEZA);
-    for (int i = 0; i < cuantas; ++i) {
-        fin = Anota<CAPTURAS>(fin, PIEZA, Casillas[color][PIEZA][i], Mapas[color][PIEZA][i]);
+    const Bitboard ocupadas = Ocupadas(), destinos = Destinos<CAPTURAS>();
+    for (Bitboard piezas = Piezas[PIEZA][ColorJuegan]; piezas;) {
+        const int desde = PopLsb(piezas);
+        fin = Anota<PIEZA, CAPTURAS>(fin, desde, PieceAttacks<PIEZA>(ocupadas, desde) & destinos);
     }
     return fin;
 }
 
-// Squares that only a pawn guards stay in: those moves fail later, when they are made.
+// Squares that only a pawn guards stay in: those moves are found illegal later.
 template <bool CAPTURAS>
 CJugada* CSort::AnotaRey(CJugada* fin) const {
-    const Bitboard destinos = Mapas[ColorJuegan][REY][0] & ~Mapas[Rival(ColorJuegan)][TODAS][0];
-    return Anota<CAPTURAS>(fin, REY, PosReyes[ColorJuegan], destinos);
+    const int rey = PosReyes[ColorJuegan], rival = Rival(ColorJuegan);
+    for (Bitboard pasos = AttackTable[REY][rey] & Destinos<CAPTURAS>(); pasos;) {
+        const int hasta = PopLsb(pasos);
+        if (Atacantes(rival, hasta, Ocupadas()) & ~Piezas[PEON][rival]) continue;
+        *fin++ = CJugada::Nueva(REY, rey, hasta, PiezaEn(hasta));
+    }
+    return fin;
 }
 
 CJugada* CSort::AnotaCoronaciones(CJugada* fin, int desde, int hasta) const {
@@ -64,7 +67,7 @@ CJugada* CSort::AnotaCapturasDePeon(CJugada* fin) const {
     for (Bitboard atacantes = peones & AllPawnAttacks(Rival(COLOR), enemigas); atacantes;) {
         const int desde = PopLsb(atacantes);
         if (FilaRelativa(COLOR, desde) != FILA_SEPTIMA) {
-            fin = Anota<CAPTURANDO>(fin, PEON, desde, PawnAttacks(COLOR, desde));
+            fin = Anota<PEON, CAPTURANDO>(fin, desde, PawnAttacks(COLOR, desde) & enemigas);
             continue;
         }
         for (Bitboard destinos = PawnAttacks(COLOR, desde) & enemigas; destinos;) {
@@ -80,7 +83,7 @@ CJugada* CSort::AnotaCapturasDePeon(CJugada* fin) const {
         }
     }
 
-    for (Bitboard septima = peones & FilaDe(COLOR, FILA_SEPTIMA); septima;) {
+    for (Bitboard septima = peones & RelativeRankMask(COLOR, FILA_SEPTIMA); septima;) {
         const int desde = PopLsb(septima), hasta = desde + Avance(COLOR);
         if (!Holds(Ocupadas(), hasta)) fin = AnotaCoronaciones(fin, desde, hasta);
     }
@@ -90,7 +93,8 @@ CJugada* CSort::AnotaCapturasDePeon(CJugada* fin) const {
 // Pawn steps that do not promote.
 template <int COLOR>
 CJugada* CSort::AnotaAvances(CJugada* fin) const {
-    constexpr Bitboard SIN_AVANCE = RankMask(0) | RankMask(7) | FilaDe(COLOR, FILA_SEPTIMA);
+    constexpr Bitboard SIN_AVANCE =
+        RankMask(0) | RankMask(7) | RelativeRankMask(COLOR, FILA_SEPTIMA);
     const Bitboard ocupadas = Ocupadas(), jaques = CasillasDeJaque(PEON);
     for (Bitboard peones = Piezas[PEON][COLOR] & ~SIN_AVANCE; peones;) {
         const int desde = PopLsb(peones), uno = desde + Avance(COLOR), dos = uno + Avance(COLOR);
@@ -104,14 +108,14 @@ CJugada* CSort::AnotaAvances(CJugada* fin) const {
 
 CJugada* CSort::AnotaEnroques(CJugada* fin) const {
     const int color = ColorJuegan;
+    const auto atacada = [&](int casilla) { return Atacantes(Rival(color), casilla, Ocupadas()); };
     for (const Enroque& enroque : ENROQUES[color]) {
         if (Enroques & enroque.Derechos) continue;
         if (Ocupadas() & Entre(enroque.ReyDesde, enroque.TorreDesde)) continue;
         // A FEN can grant the right with either man somewhere else.
         if (PosReyes[color] != enroque.ReyDesde) continue;
         if (!Holds(Piezas[TORRE][color], enroque.TorreDesde)) continue;
-        if (EstoyEnJaque() || EsAtacadaMaps(enroque.TorreHasta, color) ||
-            EsAtacadaMaps(enroque.ReyHasta, color)) {
+        if (atacada(enroque.ReyDesde) || atacada(enroque.TorreHasta) || atacada(enroque.ReyHasta)) {
             continue;
         }
         *fin++ = CJugada::Nueva(REY, enroque.ReyDesde, enroque.ReyHasta);

@@ -1,6 +1,7 @@
 // Weights, killers, and handing the moves out best first.
 #include <algorithm>
 #include <cassert>
+#include <span>
 #include <utility>
 
 #include "movegen/Sort.h"
@@ -12,6 +13,14 @@ int PesoDeGanancia(int ganancia) { return (ganancia >= 0 ? PESO_GANA : PESO_PIER
 
 int AlfilComoCaballo(int pieza) { return pieza == ALFIL ? CABALLO : pieza; }
 
+// A move's weight in the main search, killers aside.
+int PesoPropio(CJugada jugada) {
+    const CJugada::Desglose j = jugada.desglose;
+    if (!jugada.CambiaMaterial()) [[likely]]
+        return j.jaque ? PESO_JAQUE : PESO_TRANQUILA;
+    return PesoDeGanancia(AlfilComoCaballo(j.captura) + j.corona - AlfilComoCaballo(j.pieza));
+}
+
 }  // namespace
 
 int PesoCaptura(CJugada* jugada) {
@@ -21,20 +30,19 @@ int PesoCaptura(CJugada* jugada) {
     return peso;
 }
 
-void CSort::PesoJugada(CJugada* jugada) const {
-    const CJugada::Desglose j = jugada->desglose;
-    int peso = j.jaque ? PESO_JAQUE : PESO_TRANQUILA;
-    if (jugada->SinPeso() == Killers[0] || jugada->SinPeso() == Killers[1]) {
-        peso = PESO_KILLER;
-    } else if (jugada->CambiaMaterial()) {
-        peso = PesoDeGanancia(AlfilComoCaballo(j.captura) + j.corona - AlfilComoCaballo(j.pieza));
-    }
-    *jugada = jugada->ConPeso(peso);
-}
+void CSort::PesoJugada(CJugada* jugada) const { CalculaPeso(jugada, 1); }
 
 void CSort::CalculaPeso(CJugada* lista, int tope) const {
     assert(tope < MAX_JUGADAS);
-    for (int i = 0; i < tope; ++i) PesoJugada(lista + i);
+    const CJugada killer = Killers[0], otroKiller = Killers[1];
+    for (CJugada& jugada : std::span(lista, tope)) {
+        const CJugada propia = jugada.SinPeso();
+        if (propia == killer || propia == otroKiller) [[unlikely]] {
+            jugada = propia.ConPeso(PESO_KILLER);
+        } else {
+            jugada = propia.ConPeso(PesoPropio(propia));
+        }
+    }
 }
 
 void CSort::CalculaPesoQ(CJugada* lista, int tope) const {
@@ -67,15 +75,18 @@ void CSort::CierraLista() {
 }
 
 void CSort::SeleccionaMejor() {
-    // Nothing left outweighs the move handed out last, so its equal ends the scan.
-    const int techo = Actual > 0 ? Lista[Actual - 1].desglose.peso : -1;
-    int mejor = Actual, mejorPeso = 0;
-    for (int i = Actual; i < NumJugadas && mejorPeso != techo; ++i) {
-        if (Lista[i].desglose.peso <= mejorPeso) continue;
-        mejor = i;
-        mejorPeso = Lista[i].desglose.peso;
+    // Nothing left outweighs the move handed out last, so its equal needs no search.
+    if (Actual > 0 && Lista[Actual].desglose.peso == Lista[Actual - 1].desglose.peso) return;
+
+    // The weight fills the top of the word: a word above the bar is a heavier move.
+    CJugada* mejor = Lista + Actual;
+    std::uint32_t liston = mejor->Palabra() | CJugada::MASCARA_SIN_PESO;
+    for (CJugada* jugada = mejor + 1; jugada < Lista + NumJugadas; ++jugada) {
+        if (jugada->Palabra() <= liston) continue;
+        mejor = jugada;
+        liston = jugada->Palabra() | CJugada::MASCARA_SIN_PESO;
     }
-    std::swap(Lista[Actual], Lista[mejor]);
+    std::swap(Lista[Actual], *mejor);
 }
 
 CJugada CSort::SacaMejor() {

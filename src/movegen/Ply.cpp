@@ -6,4 +6,4 @@ static_assert(std::is_trivially_default_constructible_v<CSort>,
               "start-up must not touch the frames, or they would all take up memory");
 
 CSort Frames[NUM_PILAS][MARCOS_POR_PILA];
-int _BaseIndex[NUM_PILAS];
+CAltura _BaseIndex[NUM_PILAS];

@@ -10,8 +10,13 @@ constexpr int MARCOS_POR_PILA = 70;
 
 // The sorters of every ply. They are never cleared, which is how killers reach the next node.
 extern CSort Frames[NUM_PILAS][MARCOS_POR_PILA];
-// How many frames of each stack are in use.
-extern int _BaseIndex[NUM_PILAS];
+// How many frames of each stack are in use. Every node changes its thread's count, so no two
+// share a cache line.
+struct alignas(64) CAltura {
+    int Marcos;
+    operator int&() { return Marcos; }
+};
+extern CAltura _BaseIndex[NUM_PILAS];
 
 // Holds the next free frame of a thread's stack for as long as it lives.
 class PLY {
@@ -41,6 +46,7 @@ public:
     }
     CJugada SiguienteJugada() { return Frame->SiguienteJugada(); }
     CJugada SiguienteJugadaQ() { return Frame->SiguienteJugadaQ(); }
+    CJugada SiguienteLegal() { return Frame->SiguienteLegal(); }
     int Mueve(CJugada jugada) { return Frame->Diagrama->Mueve(jugada); }
     bool MueveSiLegal(CJugada jugada) { return Frame->MueveSiLegal(jugada); }
     // Also puts back the castling rights and the en-passant square.

@@ -16,7 +16,8 @@ void CSort::Inicializa(CDiagrama* tablero, int soloCapturas) {
     NumJugadas = Actual = 0;
     Fase = SIN_GENERAR;
 
-    CalculaMapas();
+    HayMapas = false;
+    CalculaLineasRey();
     if (SoloCapturas) PreparaQuiescencia();
 }
 
@@ -44,9 +45,10 @@ void CSort::MapeaColor(int color) {
 }
 
 void CSort::CalculaMapas() {
-    CalculaLineasRey();
+    if (HayMapas) return;
     MapeaColor(BLANCAS);
     MapeaColor(NEGRAS);
+    HayMapas = true;
 }
 
 void CSort::CalculaLineasRey() {
@@ -56,21 +58,25 @@ void CSort::CalculaLineasRey() {
     LineasAlfilRey = PieceAttacks<ALFIL>(Ocupadas(), ReyEnemigo);
 }
 
-int CSort::EsAtacadaMaps(int casilla, int color) const {
+int CSort::EsAtacadaMaps(int casilla, int color) {
     assert(casilla >= 0 && casilla < 64);
+    CalculaMapas();
     return Holds(Mapas[Rival(color)][TODAS][0] | AtaquesPeon[Rival(color)], casilla);
 }
 
-int CSort::EstoyEnJaque() const {
+int CSort::EstoyEnJaque() {
     assert(PosReyes[ColorJuegan] >= 0 && PosReyes[ColorJuegan] < 64);
     return EsAtacadaMaps(PosReyes[ColorJuegan], ColorJuegan);
 }
 
+CJugada CSort::SiguienteLegal() {
+    CJugada jugada;
+    while ((jugada = SiguienteJugada()) && !Diagrama->EsLegal(jugada)) {}
+    return jugada;
+}
+
 bool CSort::MueveSiLegal(CJugada jugada) {
-    if (!Diagrama->Mueve(jugada)) return false;
-    if (!Diagrama->ReyExpuesto()) return true;
-    DesMueve(jugada);
-    return false;
+    return Diagrama->EsLegal(jugada) && Diagrama->Mueve(jugada);
 }
 
 void CSort::DesMueve(CJugada jugada) {

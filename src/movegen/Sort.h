@@ -39,7 +39,10 @@ public:
     int NumDamas[2], NumTorres[2], NumCaballos[2],
         NumAlfiles[2];  // queens, rooks, knights, bishops
 
-    // By colour, piece and number: what each man but the pawns attacks, and where it stands.
+    // The maps, by colour, piece and number: what each man but the pawns attacks, and where it
+    // stands. Listing moves hardly ever needs them, so they, the counts above and AtaquesPeon are
+    // filled only by CalculaMapas.
+    bool HayMapas;
     Bitboard Mapas[2][8][MAX_PIEZAS];
     int Casillas[2][8][MAX_PIEZAS];
     Bitboard AtaquesPeon[2];  // what the pawns attack
@@ -60,13 +63,14 @@ public:
 
     // Takes the snapshot. With `soloCapturas` it also lists the moves of the quiescence search.
     void Inicializa(CDiagrama* tablero, int soloCapturas);
+    // Fills the maps, unless that has been done. Whatever reads them calls it first.
     void CalculaMapas();
     // Finds the enemy king and the lines that lead to it.
     void CalculaLineasRey();
     // Whether the opponent of `color` attacks the square.
-    int EsAtacadaMaps(int casilla, int color) const;
+    int EsAtacadaMaps(int casilla, int color);
     // Whether the side to move is in check.
-    int EstoyEnJaque() const;
+    int EstoyEnJaque();
 
     // ---- Generation (Generador.cpp). Its order breaks the ties between equal weights.
 
@@ -101,14 +105,8 @@ public:
     // Unmakes it. The board cannot know its earlier rights, so they come from the snapshot.
     void DesMueve(CJugada jugada);
 
-    // Calls visita(jugada) for each legal move in order, with the move made on the board.
-    void RecorreLegales(auto visita) {
-        while (const CJugada jugada = SiguienteJugada()) {
-            if (!MueveSiLegal(jugada)) continue;
-            visita(jugada);
-            DesMueve(jugada);
-        }
-    }
+    // The next move that is legal, or "no move". The board must hold the sorter's position.
+    CJugada SiguienteLegal();
 
     // ---- Questions about the position (Consultas.cpp)
 
@@ -117,14 +115,14 @@ public:
     // Whether the move gives a direct check.
     int DaJaque(CJugada jugada) const;
     // How many men of `color` bear on the square, counting sliders lined up behind others.
-    int CuentaAtacantes(int casilla, int color) const;
+    int CuentaAtacantes(int casilla, int color);
     // The value of the cheapest enemy attacker but the king; SIN_ATACANTE if there is none.
-    int MenorAtacante(int casilla) const;
+    int MenorAtacante(int casilla);
     static constexpr int SIN_ATACANTE = 30000;
     // Own men bearing on the square, less the enemy's.
-    int BalanceAtaque(int casilla) const;
+    int BalanceAtaque(int casilla);
     // Whether a capture or promotion looks sound.
-    int CapturaBuena(CJugada jugada) const;
+    int CapturaBuena(CJugada jugada);
     // Finds the own men that are under threat.
     void PiezasAmenazadas();
 
@@ -156,9 +154,12 @@ private:
     int MapeaPiezas(int color);
     void MapeaColor(int color);
 
-    // Each of these writes moves at `fin`, the end of the list, and returns the new end.
+    // The enemy's squares, or the empty ones.
     template <bool CAPTURAS>
-    CJugada* Anota(CJugada* fin, int pieza, int desde, Bitboard destinos) const;
+    Bitboard Destinos() const;
+    // Each of these writes moves at `fin`, the end of the list, and returns the new end.
+    template <int PIEZA, bool CAPTURAS>
+    CJugada* Anota(CJugada* fin, int desde, Bitboard destinos) const;
     template <int PIEZA, bool CAPTURAS>
     CJugada* AnotaPiezas(CJugada* fin) const;
     template <bool CAPTURAS>

@@ -49,23 +49,27 @@ bool CPartida::TiempoAgotado() const {
     return TiempoLimite != 0 && ClockMs() - TiempoInicio > TiempoLimite;
 }
 
-bool CPartida::CuentaNodo() {
-    if (++Nodos % NODOS_ENTRE_CONSULTAS == 0 && DebeAbandonar && DebeAbandonar()) Para();
-    if (TiempoLimite == 0 || Nodos - NodosControl <= NODOS_ENTRE_RELOJES) return false;
+bool CPartida::CuentaNodo() { return ++Nodos % NODOS_ENTRE_CONSULTAS == 0 || TiempoLimite != 0; }
+
+[[gnu::noinline]] void CPartida::Vigila(bool conLimiteNodos) {
+    if (Nodos % NODOS_ENTRE_CONSULTAS == 0 && DebeAbandonar && DebeAbandonar()) Para();
+    // Without a time limit the node limit is looked at only between iterations, so a probe always
+    // finishes the iteration that it has begun.
+    if (TiempoLimite == 0 || Nodos - NodosControl <= NODOS_ENTRE_RELOJES) return;
     if (TiempoAgotado()) {
         Para();
     } else {
         NodosControl = Nodos;
     }
-    return true;
+    if (conLimiteNodos && NodosAgotados()) Para();
 }
 
-void CPartida::CompruebaTiempo() { CuentaNodo(); }
+void CPartida::CompruebaTiempo() {
+    if (CuentaNodo()) Vigila(false);
+}
 
-// Without a time limit the node limit is looked at only between iterations, so a probe always
-// finishes the iteration that it has begun.
 void CPartida::CompruebaTiempoNodos() {
-    if (CuentaNodo() && NodosAgotados()) Para();
+    if (CuentaNodo()) Vigila(true);
 }
 
 bool CPartida::PuedeProfundizar() const {
@@ -119,10 +123,10 @@ int CPartida::RaizVentana(int profundidad, int alfa, int beta) {
 void CPartida::ListaRaiz() {
     PLY marco(Hilo);
     marco.Inicializa(&Tablero, 0);
-    marco.Frame->RecorreLegales([this](CJugada jugada) {
+    while (const CJugada jugada = marco.SiguienteLegal()) {
         JugadasRaiz[NumJugadasRaiz] = jugada;
         NodosRaiz[NumJugadasRaiz++] = 0;
-    });
+    }
 }
 
 // There is no cut-off here: every move needs its node count for the next iteration's order.
@@ -178,7 +182,7 @@ int CPartida::AlfaBeta(int profundidad, int alfa, int beta) {
     if (enJaque) ++profundidad;
     if (profundidad <= 0 || Ply > MAX_PROFUNDIDAD) {
         --Nodos;  // quiescence counts the node itself
-        return Quies(alfa, beta);
+        return Quiescencia(alfa, beta, enJaque);
     }
     if (!enJaque && CortaPasando(profundidad, beta)) return beta;
     return BuscaJugadas(marco, profundidad, alfa, beta, enJaque);
@@ -192,7 +196,8 @@ bool CPartida::CortaPasando(int profundidad, int beta) {
     return valor >= beta && valor <= LIMITE_MATE;
 }
 
-int CPartida::BuscaJugadas(PLY& marco, int profundidad, int alfa, int beta, bool enJaque) {
+[[gnu::noinline]] int CPartida::BuscaJugadas(PLY& marco, int profundidad, int alfa, int beta,
+                                             bool enJaque) {
     const CNivel nivel(*this);
     marco.Inicializa(&Tablero, 0);
 
@@ -228,21 +233,27 @@ bool CPartida::QuiesSinSitio() const {
     return Parado() || Ply >= MAX_PLY_QUIES || PLY::Libres(Hilo) == 0;
 }
 
-int CPartida::Quies(int alfa, int beta) {
-    if (QuiesSinSitio()) return Tablero.Evalua();
+int CPartida::Quies(int alfa, int beta) { return Quiescencia(alfa, beta, Tablero.EnJaque()); }
+
+inline int CPartida::Quiescencia(int alfa, int beta, bool enJaque) {
+    const int estatico = Tablero.Evalua();
+    if (QuiesSinSitio()) return estatico;
     alfa = std::max(alfa, ValorMate(-1));
     beta = std::min(beta, ValorMate(+1));
     CompruebaTiempo();
     const CNivel nivel(*this);
+
+    // Most nodes end here, without a sorter.
+    if (estatico >= beta && !enJaque) return estatico;
+    if (!Tablero.HayCapturaSinPerdida(enJaque)) return estatico;
     return BuscaCapturas(alfa, beta);
 }
 
-int CPartida::BuscaCapturas(int alfa, int beta) {
+[[gnu::noinline]] int CPartida::BuscaCapturas(int alfa, int beta) {
     PLY marco(Hilo);
     marco.Inicializa(&Tablero, 1);
 
     int mejor = Tablero.Evalua();
-    if (mejor >= beta && !Tablero.EnJaque()) return mejor;
     while (const CJugada jugada = marco.SiguienteJugadaQ()) {
         if (jugada.desglose.peso < PESO_GANA) break;  // so are all that follow
         if (!marco.MueveSiLegal(jugada)) continue;

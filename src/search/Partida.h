@@ -98,8 +98,10 @@ private:
     bool Parado() const { return Parada.load(std::memory_order_relaxed); }
     bool TiempoAgotado() const;
     bool NodosAgotados() const { return LimiteNodos != 0 && LimiteNodos < Nodos; }
-    // Counts a node, and says whether it read the clock.
+    // Counts a node, and says whether Vigila may have anything to do.
     bool CuentaNodo();
+    // Raises Parada if a limit has been reached.
+    void Vigila(bool conLimiteNodos);
     // Whether the limits allow the iteration of depth Profundidad.
     bool PuedeProfundizar() const;
 
@@ -113,6 +115,8 @@ private:
     // The moves of a node of AlfaBeta, and of Quies.
     int BuscaJugadas(PLY& marco, int profundidad, int alfa, int beta, bool enJaque);
     int BuscaCapturas(int alfa, int beta);
+    // Quies, for a caller that has already looked for check.
+    int Quiescencia(int alfa, int beta, bool enJaque);
     // Whether quiescence must answer with the static value at once.
     bool QuiesSinSitio() const;
 };

@@ -71,13 +71,15 @@ void CHerramientas::Perft(int profundidad) {
 
 void CHerramientas::PerftRec(int profundidad) {
     if (profundidad <= 0) return;
-    CSort(PartidaGlobal.Tablero).RecorreLegales([profundidad](CJugada) {
+    for (CSort sorter(PartidaGlobal.Tablero); const CJugada jugada = sorter.SiguienteLegal();) {
         if (profundidad == 1) {
             ++PartidaGlobal.Nodos;
-        } else {
-            PerftRec(profundidad - 1);
+            continue;
         }
-    });
+        PartidaGlobal.Tablero.Mueve(jugada);
+        PerftRec(profundidad - 1);
+        sorter.DesMueve(jugada);
+    }
 }
 
 void CHerramientas::ImprimeTamanos() {

@@ -4,7 +4,11 @@ namespace {
 
 std::int64_t Paths(CDiagrama& board, int depth) {
     std::int64_t paths = 0;
-    CSort(board).RecorreLegales([&](CJugada) { paths += depth > 1 ? Paths(board, depth - 1) : 1; });
+    for (CSort sorter(board); const CJugada move = sorter.SiguienteJugada();) {
+        if (!sorter.MueveSiLegal(move)) continue;
+        paths += depth > 1 ? Paths(board, depth - 1) : 1;
+        sorter.DesMueve(move);
+    }
     return paths;
 }
 

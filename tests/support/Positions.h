@@ -49,7 +49,9 @@ inline CJugada MoveOf(const CDiagrama& board, const std::string& text) {
 inline Lines LegalMoves(const std::string& fen) {
     CDiagrama board = BoardOf(fen);
     Lines moves;
-    CSort(board).RecorreLegales([&](CJugada move) { moves.push_back(JugadaATexto(move)); });
+    for (CSort sorter(board); const CJugada move = sorter.SiguienteLegal();) {
+        moves.push_back(JugadaATexto(move));
+    }
     return moves;
 }
 
