@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "board/Diagrama.h"
@@ -148,7 +149,28 @@ private:
     TreeNode* SelectChallenge();
     bool TimeToVerify() const;
     void AimBelowRivals();
-    void PostOptimisticProbes(TreeNode* node);
+    // The two halves of ProbeTree. The first says whether it had time to finish.
+    bool ProbeOptimism(TreeNode* node);
+    void CalcPrbBelow(TreeNode* node) const;
+    void SleepUntilOutOfTime() const;
+
+    // A step of the search acts as if it had set Prb in the whole tree, but computes only what it
+    // looks at (LazyPrb.cpp).
+    struct Step {
+        Phase Kind;
+        int Target;
+        TreeNode* Expanded = nullptr;
+    };
+    // Stands for the player and the target together: all that a Prb depends on besides the subtree.
+    int Goal() const { return 2 * TargetVal + Player; }
+    // Brings the Prb of the root and of its children up to date for TargetVal.
+    void BeginStep(Phase phase);
+    // Does so for the children of one node on the step's way down.
+    void RefreshChildren(TreeNode* node);
+    // Fills in the Prb that the last step did not look at, for whoever reads the tree.
+    void CompleteLastStep();
+    std::optional<Step> LastStep;
+    std::int64_t Changes = 0;  // counts what has altered the tree
 
     bool AddChildren(TreeNode* node, PLY& ply);
     bool ProbeChildren(TreeNode* node);

@@ -36,6 +36,9 @@ bool BStar::Expand(TreeNode* SelectedNode, int /*phase*/) {
     PLY ply(0);
     ++PhaseExpansions;
     ++Expansions;
+    ++Changes;
+    if (LastStep) LastStep->Expanded = SelectedNode;
+    for (TreeNode* node = SelectedNode; node; node = node->Parent) node->Forget();
 
     const bool isRoot = SelectedNode == GetRoot();
     if (!isRoot && IsRepetition(SelectedNode)) {

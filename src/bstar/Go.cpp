@@ -62,6 +62,7 @@ void BStar::GoUnlessStopped(const char* fen) {
 
     PartidaGlobal.TiempoLimite = moveTime;
     AnnounceBestMove(GetRoot()->BestByReal());
+    CompleteLastStep();  // off the clock
 }
 
 void BStar::Start(int moveTime) {

@@ -1,4 +1,8 @@
 // The two phases of B*.
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "bstar/BStar.h"
 #include "bstar/ThreadPool.h"
 
@@ -14,8 +18,15 @@ bool LooksDrawn(const TreeNode* node) { return node->RealVal == 0 && node->OptVa
 
 void BStar::Search() {
     Player = GetRoot()->Color;
-    while (ChallengeBestMove() && VerifyBestMove()) {}
+    for (std::int64_t before = Changes; ChallengeBestMove() && VerifyBestMove(); before = Changes) {
+        // A round that changed nothing would only repeat itself.
+        if (Changes == before) SleepUntilOutOfTime();
+    }
     PrintInfo();
+}
+
+void BStar::SleepUntilOutOfTime() const {
+    while (!OutOfTime()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 void BStar::FollowBestMove() {
@@ -45,9 +56,10 @@ bool BStar::ChallengeBestMove() {
 
 TreeNode* BStar::SelectChallenge() {
     TargetVal = (BestNode->RealVal + SecondOpt()) / 2;
-    CalcTreePrbProve(GetRoot());
+    BeginStep(CHALLENGE);
     if (MaxOtherPrb() < MinPrb) return nullptr;
-    TreeNode* const leaf = SelectLeaf(MaxPrbPerSize2(GetRoot()), 1);
+    TreeNode* const leaf =
+        SelectLeaf(MaxPrbPerSize2(GetRoot()), 1, [this](TreeNode* node) { RefreshChildren(node); });
     return leaf->MoveCount == 0 ? leaf : nullptr;
 }
 
@@ -62,14 +74,18 @@ bool BStar::TimeToVerify() const {
 bool BStar::VerifyBestMove() {
     AimBelowRivals();
     if (OutOfTime()) return false;
-    ProbeRoot();
-    if (OutOfTime()) return false;
+    if (!ProbeOptimism(GetRoot())) {
+        // These probabilities are seen only in a tree that ends here: any step replaces them.
+        CalcPrbBelow(GetRoot());
+        LastStep.reset();
+        return false;
+    }
 
     PhaseExpansions = 0;
     do {
         FollowBestMove();
         AimBelowRivals();
-        CalcTreePrbDisprove(GetRoot());
+        BeginStep(VERIFY);
         TreeNode* const leaf = SelectLeafByPlayer(BestNode);
         if (LooksDrawn(leaf)) return true;
 
@@ -87,20 +103,29 @@ bool BStar::VerifyBestMove() {
 
 void BStar::AimBelowRivals() { TargetVal = SecondReal() - Sign(Player); }
 
-// Expansions ask only for the player's hopes. The opponent's are filled in here, more cheaply.
 void BStar::ProbeTree(int /*color*/, TreeNode* node) {
-    WalkTree(node, [this](TreeNode* parent) {
-        PostOptimisticProbes(parent);
-        WorkerPool.WaitUntilIdle();
-        for (TreeNode* child : parent->Children()) CalcPrb(child);
-        return true;
-    });
+    ProbeOptimism(node);
+    CalcPrbBelow(node);
 }
 
-void BStar::PostOptimisticProbes(TreeNode* node) {
-    for (TreeNode* child : node->Children()) {
-        if (child->OptVal != UNDEFINED) continue;
-        if (OutOfTime()) return;
-        WorkerPool.Dispatch(child, true, ProbeDepth);
-    }
+// Expansions ask only for the player's hopes. The opponent's are filled in here, more cheaply.
+bool BStar::ProbeOptimism(TreeNode* node) {
+    WalkTree(node, [this](TreeNode* parent) {
+        if (!parent->FirstChild || parent->OptimismKnown) return false;
+        parent->Forget();
+        for (TreeNode* child : parent->Children()) {
+            if (child->OptVal != UNDEFINED) continue;
+            if (OutOfTime()) return false;
+            WorkerPool.Dispatch(child, true, ProbeDepth);
+            ++Changes;
+        }
+        return true;
+    });
+    WorkerPool.WaitUntilIdle();
+    if (OutOfTime()) return false;
+
+    WalkTree(node, [](TreeNode* parent) {
+        return parent->FirstChild && !std::exchange(parent->OptimismKnown, true);
+    });
+    return true;
 }

@@ -35,6 +35,13 @@ void BStar::CalcPrb(TreeNode* parent) const {
     parent->Prb = hope == parent->RealVal ? 0.0 : ShareBeyond(TargetVal, parent->RealVal, hope);
 }
 
+void BStar::CalcPrbBelow(TreeNode* node) const {
+    WalkTree(node, [&](TreeNode* below) {
+        if (below != node) CalcPrb(below);
+        return true;
+    });
+}
+
 double BStar::Product(const TreeNode* node, int /*phase*/) {
     double product = 1.0;
     for (const TreeNode* aux : node->Children()) {

@@ -44,6 +44,7 @@ int BStar::CalcBestOpt() {
 
 TreeNode* BStar::SelectLeafByPlayer(TreeNode* node) {
     while (node) {
+        if (LastStep) RefreshChildren(node);
         TreeNode* const child = node->Color == Player ? MaxPrbPerSize(node) : BestChild(node);
         if (!child) break;
         node = child;

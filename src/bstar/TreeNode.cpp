@@ -80,14 +80,6 @@ TreeNode* TreeNode::SecondByPrb() const {
     });
 }
 
-TreeNode* SelectLeaf(TreeNode* node, int startWithReal) {
-    for (bool byReal = startWithReal;; byReal = !byReal) {
-        TreeNode* const child = byReal ? node->BestByReal() : node->BestByPrbPerSize();
-        if (!child) return node;
-        node = child;
-    }
-}
-
 int DistanceFromRoot(const TreeNode* node) {
     int distance = 0;
     for (; node->Parent; node = node->Parent) ++distance;

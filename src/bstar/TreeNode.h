@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "board/Jugada.h"
 #include "search/Valores.h"
 
@@ -20,7 +22,7 @@ constexpr bool IsMate(int value) { return value > MATE_BOUND || value < -MATE_BO
 
 // A position in the B* tree. Its three values belong to the side that moved into it: what that
 // side expects from the move, what it may hope for, and what it has to fear.
-struct TreeNode {
+struct alignas(64) TreeNode {
     static constexpr int DRAW = -1;  // the MoveCount of a repetition
 
     TreeNode* Parent = nullptr;
@@ -34,9 +36,22 @@ struct TreeNode {
     int ProbeVal = 0;          // the node's own probe value; UNDEFINED while it waits for one
     int MoveCount = 0;         // the number of children, or DRAW
     CJugada Move{};            // the move that leads here
+    int SubtreeSize = 0;       // the expanded nodes in the subtree, this one included
+    // Scans of a node's children read only the fields above, which fill one cache line.
     char Fen[92] = "";
     char MoveText[8] = "";
-    int SubtreeSize = 0;  // the expanded nodes in the subtree, this one included
+
+    // What is known of the subtree for as long as nothing in it changes: that no node below lacks
+    // its OptVal and, for each phase, the Prb that it has for some goal (see BStar::Goal).
+    static constexpr int NO_GOAL = std::numeric_limits<int>::min();
+    bool OptimismKnown = false;
+    int KnownGoal[2] = {NO_GOAL, NO_GOAL};
+    double KnownPrb[2] = {};
+
+    void Forget() {
+        OptimismKnown = false;
+        KnownGoal[0] = KnownGoal[1] = NO_GOAL;
+    }
 
     enum Relative : int { PARENT, FIRST_CHILD, NEXT_SIBLING, LAST_CHILD };
     TreeNode* Get(int which) const;
@@ -81,8 +96,19 @@ private:
 inline TreeNode::Siblings TreeNode::Children() const { return Siblings(FirstChild); }
 
 // Walks down to a leaf, by best RealVal and by PrbPerSize in turn. It stops early at a node where
-// no child qualifies.
-TreeNode* SelectLeaf(TreeNode* node, int startWithReal);
+// no child qualifies. prepare(node) is called before a node's children are compared.
+TreeNode* SelectLeaf(TreeNode* node, int startWithReal, auto prepare) {
+    for (bool byReal = startWithReal;; byReal = !byReal) {
+        prepare(node);
+        TreeNode* const child = byReal ? node->BestByReal() : node->BestByPrbPerSize();
+        if (!child) return node;
+        node = child;
+    }
+}
+
+inline TreeNode* SelectLeaf(TreeNode* node, int startWithReal) {
+    return SelectLeaf(node, startWithReal, [](TreeNode*) {});
+}
 
 // The number of moves from the top of its tree to the node, but at least 1.
 int DistanceFromRoot(const TreeNode* node);
