@@ -32,18 +32,19 @@ std::string_view SacaCampo(std::string_view& texto) {
 }
 
 char* EscribePiezas(char* texto, const CDiagrama& tablero) {
+    const Bitboard ocupadas = tablero.Ocupadas(), negras = tablero.Ocupacion[NEGRAS];
     for (int fila = 7; fila >= 0; --fila) {
-        int vacias = 0;
-        for (int casilla = Casilla(0, fila); casilla <= Casilla(7, fila); ++casilla) {
-            if (!Holds(tablero.Ocupadas(), casilla)) {
-                ++vacias;
-                continue;
-            }
-            if (vacias) *texto++ = static_cast<char>('0' + vacias);
-            vacias = 0;
-            *texto++ = LetrasFen[tablero.ColorEn(casilla)][tablero.board(casilla)];
+        int siguiente = Casilla(0, fila);  // the first square not yet accounted for
+        const auto saltaHasta = [&](int casilla) {
+            if (casilla > siguiente) *texto++ = static_cast<char>('0' + casilla - siguiente);
+            siguiente = casilla + 1;
+        };
+        for (Bitboard piezas = ocupadas & RankMask(fila); piezas;) {
+            const int casilla = PopLsb(piezas);
+            saltaHasta(casilla);
+            *texto++ = LetrasFen[Holds(negras, casilla)][tablero.board(casilla)];
         }
-        if (vacias) *texto++ = static_cast<char>('0' + vacias);
+        saltaHasta(Casilla(7, fila) + 1);
         if (fila > 0) *texto++ = '/';
     }
     return texto;

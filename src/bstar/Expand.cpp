@@ -154,7 +154,7 @@ TreeNode* BStar::FindByFen(TreeNode* node, const char* fen) {
 
 int BStar::IsRepetition(const TreeNode* node) {
     for (const TreeNode* above = node->Parent; above; above = above->Parent) {
-        if (std::strcmp(above->Fen, node->Fen) == 0) return 1;
+        if (above->Color == node->Color && std::strcmp(above->Fen, node->Fen) == 0) return 1;
     }
     return GameHistory.Contains(node->Fen);
 }

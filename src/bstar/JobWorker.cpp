@@ -29,8 +29,13 @@ void JobWorker::SetUpSearcher() {
 }
 
 std::optional<int> JobWorker::Probe() {
-    if (ProbesMustStop()) return std::nullopt;
+    // A long probe asks by itself whether to give up. The short ones share the cost of asking.
+    if (NodesSinceAsking >= CPartida::NODOS_ENTRE_CONSULTAS) {
+        if (ProbesMustStop()) return std::nullopt;
+        NodesSinceAsking = 0;
+    }
     const int Valor = Sign(Searcher.DameTurno()) * Searcher.Piensa();
+    NodesSinceAsking += Searcher.Nodos;
     if (Searcher.Parada) return std::nullopt;
     assert(Valor != UNDEFINED);
     assert(Valor != -UNDEFINED);

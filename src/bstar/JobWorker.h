@@ -57,4 +57,6 @@ public:
 private:
     void SetUpSearcher();
     std::optional<int> Probe();
+
+    std::int64_t NodesSinceAsking = 0;  // since ProbesMustStop was last asked before a probe
 };

@@ -111,11 +111,10 @@ void BStar::ProbeTree(int /*color*/, TreeNode* node) {
 // Expansions ask only for the player's hopes. The opponent's are filled in here, more cheaply.
 bool BStar::ProbeOptimism(TreeNode* node) {
     WalkTree(node, [this](TreeNode* parent) {
-        if (!parent->FirstChild || parent->OptimismKnown) return false;
+        if (!parent->FirstChild || parent->OptimismKnown || OutOfTime()) return false;
         parent->Forget();
         for (TreeNode* child : parent->Children()) {
             if (child->OptVal != UNDEFINED) continue;
-            if (OutOfTime()) return false;
             WorkerPool.Dispatch(child, true, ProbeDepth);
             ++Changes;
         }

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int NODOS_ENTRE_RELOJES = 5000;
-constexpr int NODOS_ENTRE_CONSULTAS = 1024;  // between two questions to DebeAbandonar
 constexpr int MAX_PLY_QUIES = 64;
 
 // One step down the current line, for as long as it lives.
@@ -83,7 +82,9 @@ int CPartida::Piensa() {
     Nodos = NodosControl = 0;
     UltimoValor = ProfundidadSel = NumJugadasRaiz = 0;
     Parada = 0;
-    TiempoInicio = ClockMs();
+    // Reading this clock takes a call to the system, as long as a small probe, which has no use for
+    // it.
+    if (TiempoLimite != 0 || LimiteNodos == 0) TiempoInicio = ClockMs();
     MejorJugada[0] = '\0';
     EvaluadorGlobal.PreparaTablas(Tablero);
 
@@ -108,14 +109,18 @@ int CPartida::Piensa() {
 }
 
 int CPartida::RaizVentana(int profundidad, int alfa, int beta) {
-    if (NumJugadasRaiz == 0) ListaRaiz();
+    if (NumJugadasRaiz == 0) {
+        ListaRaiz();
+    } else {
+        OrdenaRaiz();
+    }
     if (NumJugadasRaiz == 0) return Tablero.EnJaque() ? -MATE : 0;
 
     CompruebaTiempoNodos();
     const CNivel nivel(*this);
     int mejor = 0;
     const int valor = Parado() ? 0 : BuscaRaiz(profundidad, alfa, beta, mejor);
-    OrdenaRaiz(mejor);
+    IntercambiaRaiz(0, mejor);
     CopyText(MejorJugada, JugadaATexto(JugadasRaiz[0]));
     return valor;
 }
@@ -155,15 +160,17 @@ int CPartida::BuscaRaiz(int profundidad, int alfa, int beta, int& mejor) {
     return alfa;
 }
 
-// The best move first, then those that were hardest to refute.
-void CPartida::OrdenaRaiz(int mejor) {
-    const auto intercambia = [this](std::ptrdiff_t i, std::ptrdiff_t j) {
-        std::swap(JugadasRaiz[i], JugadasRaiz[j]);
-        std::swap(NodosRaiz[i], NodosRaiz[j]);
-    };
-    intercambia(0, mejor);
+void CPartida::IntercambiaRaiz(int una, int otra) {
+    std::swap(JugadasRaiz[una], JugadasRaiz[otra]);
+    std::swap(NodosRaiz[una], NodosRaiz[otra]);
+}
+
+// After the best move come those that were hardest to refute. This waits for the next iteration,
+// which most probes never begin.
+void CPartida::OrdenaRaiz() {
     for (int i = 1; i < NumJugadasRaiz - 1; ++i) {
-        intercambia(i, std::max_element(NodosRaiz + i, NodosRaiz + NumJugadasRaiz) - NodosRaiz);
+        const std::int64_t* mayor = std::max_element(NodosRaiz + i, NodosRaiz + NumJugadasRaiz);
+        IntercambiaRaiz(i, static_cast<int>(mayor - NodosRaiz));
     }
 }
 

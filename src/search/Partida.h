@@ -41,6 +41,7 @@ public:
 
     // When set, the search asks it every so often whether to give up, and then raises Parada.
     bool (*DebeAbandonar)() = nullptr;
+    static constexpr int NODOS_ENTRE_CONSULTAS = 1024;
 
     // Begins at the start position.
     CPartida();
@@ -108,7 +109,8 @@ private:
     // The list of root moves: making it, searching it, and ordering it for the next iteration.
     void ListaRaiz();
     int BuscaRaiz(int profundidad, int alfa, int beta, int& mejor);
-    void OrdenaRaiz(int mejor);
+    void OrdenaRaiz();
+    void IntercambiaRaiz(int una, int otra);  // swaps two moves, each with its node count
 
     // Whether the position is so good that it still reaches beta after passing the move.
     bool CortaPasando(int profundidad, int beta);
