@@ -16,8 +16,10 @@
 namespace {
 
 constexpr char KIWIPETE[] = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - ";
+constexpr char ATTACK[] = "r3kb1r/1pp3p1/p3bp1p/5q2/3QN3/1P6/PBP3P1/3RR1K1 w kq - ";
+// Positions in which the search finds something to expand for all of its time.
 constexpr const char* MIDDLE_GAMES[] = {
-    "r3kb1r/1pp3p1/p3bp1p/5q2/3QN3/1P6/PBP3P1/3RR1K1 w kq - ",
+    "r1b1k2r/ppppnppp/2n2q2/2b5/3NP3/2P1B3/PP3PPP/RN1QKB1R b KQkq - ",
     "r1bq1rk1/3nbppp/2pp1n2/1p2p3/3PP3/1BN2N1P/PP3PP1/R1BQR1K1 b - - ",
     "r2q1rk1/pp2bppp/2n1pn2/3p4/2PP4/2N1BN2/PP3PPP/R2Q1RK1 w - - ",
 };
@@ -93,7 +95,7 @@ BENCHMARK_CAPTURE(Piensa, kiwipete, KIWIPETE, 6)->Unit(benchmark::kMillisecond);
 void FullSizeSearch(benchmark::State& state) {
     SetFixedProbeDepth(4);
     int expansions = 0;
-    for (auto _ : state) expansions = Expansions(MIDDLE_GAMES[0], 600000);
+    for (auto _ : state) expansions = Expansions(ATTACK, 600000);
     FixedDepth = false;
     Report(state, "expansions", expansions);
 }

@@ -1,5 +1,7 @@
 #include "bstar/ThreadPool.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <chrono>
 #include <system_error>
@@ -16,6 +18,14 @@ namespace {
 
 bool IsRunning(const JobWorker& worker) { return worker.Running; }
 
+// A tournament runner may confine the engine to a few of the machine's cores.
+int UsableCores() {
+#ifdef __linux__
+    if (cpu_set_t cores; sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+#endif
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 // ---- Starting and stopping
@@ -25,7 +35,7 @@ ThreadPool::~ThreadPool() { StopAll(); }
 void ThreadPool::SetThreads(int count) {
     StopAll();
     count = std::clamp(count, 1, MAX_WORKERS);
-    Cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    Cores = UsableCores();
     for (int i = 0; i < count; ++i) {
         JobWorker& worker = Workers[i];
         worker.SlotIndex = i;
