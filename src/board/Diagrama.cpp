@@ -150,7 +150,8 @@ bool CDiagrama::HayCapturaSinPerdida(bool enJaque) const {
     if (en_pasant && (peones & PawnAttackers(color, en_pasant))) return true;
     if (peones & RelativeRankMask(color, FILA_SEPTIMA)) return true;
 
-    // In check, only taking the checker can be legal. Each dearer piece has one kind of prey less.
+    // The king's captures all count as losses, so in check the only prey is the checker. From pawn
+    // to queen, each taker then has one kind of prey less.
     Bitboard presas =
         enJaque ? Atacantes(rival, Rey[color], ocupadas) : Ocupacion[rival] ^ Piezas[REY][rival];
     if (AllPawnAttacks(color, peones) & presas) return true;

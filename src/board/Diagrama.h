@@ -97,7 +97,8 @@ public:
     int EnJaque() const { return EsAtacada(Rey[Turno], Turno); }
     // Whether a move of this position leaves its own king safe.
     int EsLegal(const CJugada& J) const;
-    // False if the side to move can neither promote nor take a man of the taker's rank or higher.
+    // Spares quiescence a sorter where it would find no legal move weighing PESO_GANA. It may say
+    // yes in vain, but must never wrongly say no. `enJaque` is EnJaque().
     bool HayCapturaSinPerdida(bool enJaque) const;
     // Whether the move starts from a man of the side to move, and takes what it says it takes.
     int CompruebaOrigen(const CJugada& J) const;

@@ -101,6 +101,7 @@ bool CDiagrama::LeePiezas(std::string_view& texto, bool espejo) {
         cursor = std::min(cursor + paso, 64);
         leidas += paso;
     }
+    // Some suites close the last rank with a slash too.
     return filasDeOcho && filas >= 7 && leidas == 64;
 }
 

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
+// What some editors put at the start of a UTF-8 file.
+constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 // Takes the next word off the front of `text`, passing over any run of `separators` before it.
 // Empty when no word is left.
 inline std::string_view TakeWord(std::string_view& text, std::string_view separators) {

@@ -9,6 +9,7 @@
 namespace {
 
 // Gains are reckoned in piece codes, which rise with the pieces' worth.
+// CDiagrama::HayCapturaSinPerdida relies on that.
 int PesoDeGanancia(int ganancia) { return (ganancia >= 0 ? PESO_GANA : PESO_PIERDE) + ganancia; }
 
 int AlfilComoCaballo(int pieza) { return pieza == ALFIL ? CABALLO : pieza; }

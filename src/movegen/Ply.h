@@ -27,7 +27,7 @@ public:
 
     explicit PLY(int Thread)
         : Index(_BaseIndex[Thread]), ThreadId(Thread), Frame(Frames[Thread] + Index) {
-        static_assert(MARCOS_POR_PILA == 70);
+        static_assert(MARCOS_POR_PILA == 70, "spelled out below for the assertion's message");
         assert(_BaseIndex[Thread] < 70);
         ++_BaseIndex[Thread];
     }

@@ -36,13 +36,13 @@ public:
     int Enroques, EnPasant;
     int SoloCapturas;  // only captures and promotions are listed
     int PosReyes[2];   // the kings' squares
-    int NumDamas[2], NumTorres[2], NumCaballos[2],
-        NumAlfiles[2];  // queens, rooks, knights, bishops
 
-    // The maps, by colour, piece and number: what each man but the pawns attacks, and where it
-    // stands. Listing moves hardly ever needs them, so they, the counts above and AtaquesPeon are
-    // filled only by CalculaMapas.
+    // What follows, down to AtaquesPeon, serves the questions about attacks. Listing moves does
+    // without it, so it is filled only by CalculaMapas.
     bool HayMapas;
+    // How many queens, rooks, knights and bishops each colour has.
+    int NumDamas[2], NumTorres[2], NumCaballos[2], NumAlfiles[2];
+    // By colour, piece and number: what each man but the pawns attacks, and where it stands.
     Bitboard Mapas[2][8][MAX_PIEZAS];
     int Casillas[2][8][MAX_PIEZAS];
     Bitboard AtaquesPeon[2];  // what the pawns attack

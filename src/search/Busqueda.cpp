@@ -12,11 +12,12 @@ namespace {
 
 constexpr int NODOS_ENTRE_RELOJES = 5000;
 constexpr int MAX_PLY_QUIES = 64;
+constexpr std::uint64_t CLAVE_UNICA = 1;  // stands for every position
 
 // One step down the current line, for as long as it lives.
 class CNivel {
 public:
-    explicit CNivel(CPartida& partida) : Partida(partida) { Partida.MeteClave(1); }
+    explicit CNivel(CPartida& partida) : Partida(partida) { Partida.MeteClave(CLAVE_UNICA); }
     ~CNivel() { Partida.SacaClave(); }
     CNivel(const CNivel&) = delete;
     CNivel& operator=(const CNivel&) = delete;
@@ -52,8 +53,8 @@ bool CPartida::CuentaNodo() { return ++Nodos % NODOS_ENTRE_CONSULTAS == 0 || Tie
 
 [[gnu::noinline]] void CPartida::Vigila(bool conLimiteNodos) {
     if (Nodos % NODOS_ENTRE_CONSULTAS == 0 && DebeAbandonar && DebeAbandonar()) Para();
-    // Without a time limit the node limit is looked at only between iterations, so a probe always
-    // finishes the iteration that it has begun.
+    // The node limit is looked at along with the clock. Off the clock, it only keeps the next
+    // iteration from starting.
     if (TiempoLimite == 0 || Nodos - NodosControl <= NODOS_ENTRE_RELOJES) return;
     if (TiempoAgotado()) {
         Para();
@@ -82,8 +83,7 @@ int CPartida::Piensa() {
     Nodos = NodosControl = 0;
     UltimoValor = ProfundidadSel = NumJugadasRaiz = 0;
     Parada = 0;
-    // Reading this clock takes a call to the system, as long as a small probe, which has no use for
-    // it.
+    // Reading this clock costs as much as a small probe, and probes have no use for it.
     if (TiempoLimite != 0 || LimiteNodos == 0) TiempoInicio = ClockMs();
     MejorJugada[0] = '\0';
     EvaluadorGlobal.PreparaTablas(Tablero);
@@ -102,8 +102,9 @@ int CPartida::Piensa() {
             CopyText(MejorJugada, "resign");
             break;
         }
-        // A mate seen twice is worth no more of the clock.
-        if (std::abs(valor) > LIMITE_MATE + 1 && ++iteracionesConMate > 1 && TiempoLimite) break;
+        // A mate seen twice is worth no more of the clock. The very longest does not count.
+        if (std::abs(valor) > LIMITE_MATE + 1) ++iteracionesConMate;
+        if (TiempoLimite != 0 && iteracionesConMate > 1) break;
     }
     return UltimoValor = valor;
 }
@@ -134,7 +135,7 @@ void CPartida::ListaRaiz() {
     }
 }
 
-// There is no cut-off here: every move needs its node count for the next iteration's order.
+// Even after reaching beta it goes on, since each move's cost decides its place next time.
 int CPartida::BuscaRaiz(int profundidad, int alfa, int beta, int& mejor) {
     const int enroques = Tablero.Enroques, alPaso = Tablero.en_pasant;
     bool hayMejor = false;
@@ -183,13 +184,13 @@ int CPartida::AlfaBeta(int profundidad, int alfa, int beta) {
     if (Parado()) return alfa;
     if (PLY::Libres(Hilo) == 0) return Tablero.Evalua();
 
-    PLY marco(Hilo);
+    PLY marco(Hilo);  // taken at a leaf too: it decides where the frames run out
     CompruebaTiempoNodos();
     const bool enJaque = Tablero.EnJaque();
     if (enJaque) ++profundidad;
     if (profundidad <= 0 || Ply > MAX_PROFUNDIDAD) {
         --Nodos;  // quiescence counts the node itself
-        return Quiescencia(alfa, beta, enJaque);
+        return QuiesSabiendoJaque(alfa, beta, enJaque);
     }
     if (!enJaque && CortaPasando(profundidad, beta)) return beta;
     return BuscaJugadas(marco, profundidad, alfa, beta, enJaque);
@@ -240,9 +241,11 @@ bool CPartida::QuiesSinSitio() const {
     return Parado() || Ply >= MAX_PLY_QUIES || PLY::Libres(Hilo) == 0;
 }
 
-int CPartida::Quies(int alfa, int beta) { return Quiescencia(alfa, beta, Tablero.EnJaque()); }
+int CPartida::Quies(int alfa, int beta) {
+    return QuiesSabiendoJaque(alfa, beta, Tablero.EnJaque());
+}
 
-inline int CPartida::Quiescencia(int alfa, int beta, bool enJaque) {
+inline int CPartida::QuiesSabiendoJaque(int alfa, int beta, bool enJaque) {
     const int estatico = Tablero.Evalua();
     if (QuiesSinSitio()) return estatico;
     alfa = std::max(alfa, ValorMate(-1));
@@ -262,7 +265,7 @@ inline int CPartida::Quiescencia(int alfa, int beta, bool enJaque) {
 
     int mejor = Tablero.Evalua();
     while (const CJugada jugada = marco.SiguienteJugadaQ()) {
-        if (jugada.desglose.peso < PESO_GANA) break;  // so are all that follow
+        if (jugada.desglose.peso < PESO_GANA) break;  // a loss, as are all the rest
         if (!marco.MueveSiLegal(jugada)) continue;
         const int valor = -Quies(-beta, -alfa);
         marco.DesMueve(jugada);

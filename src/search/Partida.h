@@ -8,36 +8,49 @@
 #include "movegen/Ply.h"
 #include "search/Valores.h"
 
-// A game (partida): a board, and the alpha-beta search that runs on it. The engine does not choose
-// its move with this search; B* uses it as the probe that gives a node its value.
+// A game (partida), and an alpha-beta searcher for its position. The engine does not choose its
+// move with this search; B* uses it as the probe that gives a node its value.
 class CPartida {
 public:
     static constexpr int MAX_PROFUNDIDAD = 65;
     static constexpr int TAMANO_PILA = 70;
     static constexpr int MAX_CLAVES_PARTIDA = 512;
 
-    int Profundidad = 0;            // the depth of the current iteration
-    int ProfundidadSel = 0;         // the largest Ply that it has reached
-    std::int64_t Nodos = 0;         // nodes visited
-    std::int64_t NodosControl = 0;  // Nodos when the clock was last read
-    int LimiteNodos = 0;            // no further iteration once Nodos is above this; 0 for no limit
-    int TiempoInicio = 0;           // ClockMs at the start of the search
-    std::atomic<int> Parada = 0;    // the stop flag; any thread may raise it
-    int ProfundidadMax = 0;         // the depth limit; 0 for none
-    int TiempoRestante = 0;         // the mover's clock at the last `go`
-    int TiempoLimite = 500000;      // the time limit in milliseconds; 0 for none
-    int Ply = 0;                    // the height of PilaClaves: the distance from the root
-    std::uint64_t PilaClaves[TAMANO_PILA] = {};  // a key for each position of the current line
-    CDiagrama Tablero;                           // the board
-    int Hilo = 0;                                // whose stack of frames the search uses
-    CJugada JugadasRaiz[MAX_JUGADAS];            // the root's legal moves, in search order
-    std::int64_t NodosRaiz[MAX_JUGADAS];         // what each cost in the last iteration
-    int NumJugadasRaiz = 0;                      // 0 has the list made anew
-    int ProfundidadInfo = 6;                     // ImprimeInfo is silent below this depth
-    char MejorJugada[12] = "";                   // the best move, "resign", or empty
-    int UltimoValor = 0;                         // the last search's value for the side to move
-    std::uint64_t ClavesPartida[MAX_CLAVES_PARTIDA] = {};  // a key for each position of the game
+    // The game.
+    CDiagrama Tablero;          // the board
     int NumJugadasPartida = 0;  // move texts given since the position was set
+    int TiempoRestante = 0;     // the mover's clock at the last `go`
+
+    // The search's settings. A limit of 0 is no limit.
+    int LimiteNodos = 0;          // no further iteration once Nodos is above this
+    int ProfundidadMax = 0;       // the last depth to search
+    int TiempoLimite = 500000;    // in milliseconds
+    int ProfundidadInfo = 6;      // ImprimeInfo is silent below this depth
+    int Hilo = 0;                 // whose stack of frames to use
+    std::atomic<int> Parada = 0;  // the stop flag; any thread may raise it
+
+    // Its progress.
+    int Profundidad = 0;     // the depth of the current iteration
+    int ProfundidadSel = 0;  // the largest Ply that it has reached
+    int Ply = 0;             // the height of PilaClaves: the distance from the root
+    std::int64_t Nodos = 0;  // nodes visited
+    std::int64_t NodosControl =
+        0;                 // from where the nodes to the next look at the clock are counted
+    int TiempoInicio = 0;  // ClockMs at its start, unless nodes alone limit it
+
+    // The root's legal moves, the best first, and what each cost in the last iteration.
+    CJugada JugadasRaiz[MAX_JUGADAS];
+    std::int64_t NodosRaiz[MAX_JUGADAS];
+    int NumJugadasRaiz = 0;  // 0 has the list made anew
+
+    // Its results.
+    char MejorJugada[12] = "";  // the best move, "resign", or empty
+    int UltimoValor = 0;        // the value for the side to move
+
+    // Keys (claves) for the positions of the current line and of the game. Repetitions are B*'s
+    // business, so the first holds only a constant and nothing fills the second.
+    std::uint64_t PilaClaves[TAMANO_PILA] = {};
+    std::uint64_t ClavesPartida[MAX_CLAVES_PARTIDA] = {};
 
     // When set, the search asks it every so often whether to give up, and then raises Parada.
     bool (*DebeAbandonar)() = nullptr;
@@ -118,7 +131,7 @@ private:
     int BuscaJugadas(PLY& marco, int profundidad, int alfa, int beta, bool enJaque);
     int BuscaCapturas(int alfa, int beta);
     // Quies, for a caller that has already looked for check.
-    int Quiescencia(int alfa, int beta, bool enJaque);
+    int QuiesSabiendoJaque(int alfa, int beta, bool enJaque);
     // Whether quiescence must answer with the static value at once.
     bool QuiesSinSitio() const;
 };
@@ -126,7 +139,8 @@ private:
 // The game that the engine is playing.
 extern CPartida PartidaGlobal;
 
-// Node counts by game phase and depth, and their averages printed as source text.
+// A table for tuning: node counts by game phase and depth, whose averages can be printed as source
+// text. The searches do not fill it.
 struct CMedia {
     int Suma, Casos;
 };

@@ -1,11 +1,13 @@
 #include "tools/Epd.h"
 
 #include "common/Print.h"
+#include "common/Text.h"
 #include "search/Partida.h"
 
 bool LeeLineaEpd(InputFile& fichero, std::string& linea) {
     while (fichero.ReadLine(linea)) {
-        if (linea[0] != ';') return linea[0] != '\r' && linea[0] != '\n';
+        if (linea.starts_with(BYTE_ORDER_MARK)) linea.erase(0, BYTE_ORDER_MARK.size());
+        if (linea[0] != ';') return !linea.empty() && !IsOneOf(linea[0], "\r\n");
         Log("%s", linea.c_str());
     }
     return false;

@@ -33,8 +33,11 @@ int FaseDe(const CDiagrama& tablero) {
 // Says whether the run left a report.
 bool EjecutaSuite(int limite, const char* fichero) {
     CTestEPD test;
-    const bool esProfundidad = limite <= CTestEPD::MAX_LIMITE_PROFUNDIDAD;
-    (esProfundidad ? test.LimiteProfundidad : test.LimiteTiempo) = limite;
+    if (limite <= CTestEPD::MAX_LIMITE_PROFUNDIDAD) {
+        test.LimiteProfundidad = limite;
+    } else {
+        test.LimiteTiempo = limite;
+    }
     test.Fichero = fichero;
     test.Ejecuta();
     return test.ResumenEscrito;
@@ -55,7 +58,8 @@ void CHerramientas::Perft(int profundidad) {
     if (const char* motivo = PartidaGlobal.Tablero.PorQueNoEsJugable()) {
         return Print("info string position is not playable: %s\n", motivo);
     }
-    if (profundidad > MAX_PERFT) return Print("info string perft goes to depth %d\n", MAX_PERFT);
+    if (profundidad > MAX_PERFT)
+        return Print("info string perft cannot go deeper than %d\n", MAX_PERFT);
 
     PerftStart = ClockMs();
     PartidaGlobal.Nodos = 0;

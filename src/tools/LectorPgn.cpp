@@ -1,13 +1,15 @@
 #include "tools/LectorPgn.h"
 
 #include <algorithm>
+#include <cctype>
 
+#include "board/Diagrama.h"
 #include "common/Clock.h"
 #include "common/Text.h"
 
 namespace {
 
-constexpr std::string_view MARCA_DE_ORDEN = "\xEF\xBB\xBF";  // UTF-8's byte-order mark
+constexpr std::string_view BLANCOS_PGN = " \t\r\n";
 
 // Takes the text up to the first of `finales`, or all of it, off the front.
 std::string_view SacaHasta(std::string_view& texto, std::string_view finales) {
@@ -16,17 +18,33 @@ std::string_view SacaHasta(std::string_view& texto, std::string_view finales) {
     return principio;
 }
 
-// Takes a quoted value off the front of the text, its opening quote already gone.
-std::string SacaValor(std::string_view& texto) {
+// Whether the text begins with a tag, and not with some other use of a bracket, such as [#].
+bool EmpiezaEtiqueta(std::string_view texto) {
+    const unsigned char inicial = CharAt(texto, texto.find_first_not_of(BLANCOS_PGN, 1));
+    return texto.starts_with('[') && (inicial == '\0' || std::isalpha(inicial));
+}
+
+// Whether a ']' after this much of a tag closes it: one inside the quoted value does not.
+bool CierraEtiqueta(std::string_view etiqueta) {
+    const std::size_t abre = etiqueta.find('"'), ultimo = etiqueta.find_last_not_of(BLANCOS_PGN);
+    if (abre == std::string_view::npos) return true;
+    const std::size_t barras = ultimo - 1 - etiqueta.find_last_not_of('\\', ultimo - 1);
+    return ultimo > abre && etiqueta[ultimo] == '"' && barras % 2 == 0;
+}
+
+// What stands between the first and the last quote of a tag, without its escapes.
+std::string ValorDe(std::string_view etiqueta) {
     std::string valor;
-    for (; !texto.empty() && !IsOneOf(texto[0], "\"\r\n"); texto.remove_prefix(1)) {
-        if (texto[0] == '\\' && IsOneOf(CharAt(texto, 1), "\\\"")) texto.remove_prefix(1);
-        valor += texto[0];
+    const std::size_t abre = etiqueta.find('"'), cierra = etiqueta.rfind('"');
+    if (abre == cierra) return valor;
+    for (std::size_t i = abre + 1; i < cierra; ++i) {
+        if (etiqueta[i] == '\\' && i + 1 < cierra && IsOneOf(etiqueta[i + 1], "\\\"")) ++i;
+        valor += etiqueta[i];
     }
     return valor;
 }
 
-// Blanks out the variations, which stand in brackets and may nest.
+// Blanks out the variations, which stand in parentheses and may nest.
 void QuitaVariantes(std::string& texto) {
     int nivel = 0;
     for (char& letra : texto) {
@@ -56,7 +74,7 @@ bool EsResultado(std::string_view palabra) {
 void CLectorPGN::Lee(const char* fichero) {
     InicioMs = ClockMs();
     Partidas = Parar = 0;
-    EnComentario = false;
+    Lugar = EN_JUGADAS;
     if (!fichero || !FicheroPgn.Open(fichero, Salidas())) return;
 
     Abre();
@@ -69,46 +87,73 @@ void CLectorPGN::Lee(const char* fichero) {
 
 // Lines mean little in PGN: a game ends where the next one's tags begin, outside a comment.
 void CLectorPGN::LeeLinea(std::string_view linea) {
-    if (!EnComentario && linea.starts_with('%')) return;  // meant for other programs
+    // A tag may run over several lines, but one that is never closed must not swallow the game.
+    if (Lugar == EN_ETIQUETA && IsOneOf(linea[0], "[1\r\n")) GuardaEtiqueta();
+    if (Lugar == EN_JUGADAS && linea.starts_with('%')) return;  // meant for other programs
     while (!linea.empty()) {
-        const char letra = linea[0];
-        if (EnComentario || letra == '{') {
-            if (!EnComentario) TextoPartida += ' ';  // a comment separates words too
-            EnComentario = letra != '}';
-        } else if (letra == ';') {
-            SacaHasta(linea, "\r\n");
-            continue;
-        } else if (letra == '[') {
-            LeeEtiqueta(linea);
-            continue;
-        } else if (linea.starts_with(MARCA_DE_ORDEN)) {
-            linea.remove_prefix(MARCA_DE_ORDEN.size());
-            continue;
-        } else if (!IsOneOf(letra, BLANCOS_PGN)) {
-            HayJugadas = true;
-            if (letra == '*') TextoPartida += ' ';  // as does this result
+        switch (Lugar) {
+            case EN_JUGADAS: LeeJugadas(linea); break;
+            case EN_COMENTARIO: LeeComentario(linea); break;
+            case EN_ETIQUETA: LeeEtiqueta(linea); break;
         }
+    }
+}
+
+void CLectorPGN::LeeJugadas(std::string_view& linea) {
+    const char letra = linea[0];
+    if (linea.starts_with(BYTE_ORDER_MARK)) {
+        linea.remove_prefix(BYTE_ORDER_MARK.size());
+    } else if (letra == ';') {
+        SacaHasta(linea, "\r\n");  // a comment to the end of the line
+    } else if (letra == '{') {
+        TextoPartida += ' ';  // the words around it must stay apart when it is removed
+        Lugar = EN_COMENTARIO;
+    } else if (EmpiezaEtiqueta(linea)) {
+        Lugar = EN_ETIQUETA;
+    } else {
+        if (IsOneOf(letra, "*$")) TextoPartida += ' ';  // these need no blank to begin a word
         TextoPartida += letra;
+        HayJugadas |= !IsOneOf(letra, BLANCOS_PGN);
         linea.remove_prefix(1);
     }
 }
 
-void CLectorPGN::LeeEtiqueta(std::string_view& linea) {
-    const std::string nombre(TakeWord(linea, "[]\" \t\r\n"));
-    SacaHasta(linea, "\"]\r\n");
-    if (linea.starts_with('"')) linea.remove_prefix(1);
-    const std::string valor = linea.starts_with(']') ? "" : SacaValor(linea);
-    SacaHasta(linea, "]\r\n");
-    if (linea.starts_with(']')) linea.remove_prefix(1);
+void CLectorPGN::LeeComentario(std::string_view& linea) {
+    TextoPartida += SacaHasta(linea, "}");
+    if (linea.empty()) return;
+    TextoPartida += '}';
+    linea.remove_prefix(1);
+    Lugar = EN_JUGADAS;
+}
 
-    // A tag seen twice means that the game before had no move text at all.
-    if (HayJugadas || (nombre == "Event" && Etiquetas.contains(nombre))) EntregaPartidas();
-    Etiquetas.insert(nombre);
-    if (nombre == "Event") Evento = valor;
+void CLectorPGN::LeeEtiqueta(std::string_view& linea) {
+    Etiqueta += SacaHasta(linea, "]");
+    if (linea.empty()) return;
+    linea.remove_prefix(1);
+    if (CierraEtiqueta(Etiqueta) || linea.find_first_not_of(BLANCOS_PGN) == linea.npos) {
+        GuardaEtiqueta();
+    } else {
+        Etiqueta += ']';
+    }
+}
+
+void CLectorPGN::GuardaEtiqueta() {
+    std::string_view texto = Etiqueta;
+    const std::string nombre(TakeWord(texto, "[\" \t\r\n")), valor = ValorDe(texto);
+    Etiqueta.clear();
+    Lugar = EN_JUGADAS;
+
+    // A second Event means that the game before had no move text at all.
+    if (HayJugadas || (nombre == "Event" && ConEvento)) EntregaPartidas();
+    if (nombre == "Event") {
+        Evento = valor;
+        ConEvento = true;
+    }
     if (nombre == "Round") Ronda = valor;
     if (nombre == "White") Blancas = valor;
     if (nombre == "Black") Negras = valor;
     if (nombre == "Result") ResultadoLeido = (valor == "1-0") - (valor == "0-1");
+    if (nombre == "FEN") PosicionPropia = !valor.starts_with(StartPosFen);
 }
 
 void CLectorPGN::EntregaPartidas() {
@@ -129,10 +174,10 @@ void CLectorPGN::EntregaPartidas() {
 }
 
 void CLectorPGN::Entrega(std::string_view jugadas) {
-    if (!jugadas.empty() && !Etiquetas.contains("FEN") && !Parar) {
+    if (!jugadas.empty() && !PosicionPropia && !Parar) {
         Partida(jugadas, ResultadoLeido);
         ++Partidas;
     }
-    Etiquetas.clear();
+    ConEvento = PosicionPropia = false;
     ResultadoLeido = 0;
 }

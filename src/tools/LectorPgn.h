@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +16,7 @@ public:
     int InicioMs = 0, FinMs = 0;                 // ClockMs at the start and the end of Lee
     int Partidas = 0;                            // games handed over
     std::string Evento, Ronda, Blancas, Negras;  // the latest Event, Round, White and Black tags
-    int Parar = 0;                               // a derived class sets it to stop the reading
+    int Parar = 0;                               // not 0: read no further
 
     virtual ~CLectorPGN() = default;
 
@@ -36,23 +35,29 @@ protected:
 
 private:
     void LeeLinea(std::string_view linea);
-    // Takes one tag off the front of the line.
+    // Each takes something off the front of the line, or passes on to another Lugar.
+    void LeeJugadas(std::string_view& linea);
+    void LeeComentario(std::string_view& linea);
     void LeeEtiqueta(std::string_view& linea);
+    // Acts on the tag that has been read.
+    void GuardaEtiqueta();
     // Hands over the games in TextoPartida: more than one if the later ones have no tags.
     void EntregaPartidas();
     void Entrega(std::string_view jugadas);
 
     InputFile FicheroPgn;
+    // What the reader is in the middle of: move text, a comment in braces, or a tag.
+    enum { EN_JUGADAS, EN_COMENTARIO, EN_ETIQUETA } Lugar = EN_JUGADAS;
     std::string LineaPgn;      // the current line
+    std::string Etiqueta;      // the tag so far
     std::string TextoPartida;  // the move text since the last tag
     bool HayJugadas = false;   // it holds more than comments
-    bool EnComentario = false;
-    std::set<std::string> Etiquetas;  // the names of the current game's tags
+
+    // What the current game's tags have said.
+    bool ConEvento = false;
+    bool PosicionPropia = false;  // it does not begin from the start position
     int ResultadoLeido = 0;
 };
-
-// What separates the words of a move text.
-constexpr std::string_view BLANCOS_PGN = " \t\r\n";
 
 // Whether a word of the move text is the game's result.
 bool EsResultado(std::string_view palabra);

@@ -10,27 +10,29 @@
 namespace {
 
 constexpr std::string_view CIFRAS = "0123456789";
+// Dots, check signs and marks such as !? end a word just as blanks do.
+constexpr std::string_view SEPARADORES = " \t\r\n.+#!?";
 
-// Takes a move number and its dots off the front of a word such as 12.e4, and returns the number.
-std::string_view SacaNumero(std::string_view& palabra) {
-    std::string_view numero;
-    if (!palabra.starts_with('0')) numero = palabra.substr(0, palabra.find_first_not_of(CIFRAS));
-    palabra.remove_prefix(std::min(palabra.find_first_not_of('.', numero.size()), palabra.size()));
-    return numero;
+// Takes the digits that begin a word off it.
+std::string_view SacaCifras(std::string_view& palabra) {
+    const std::string_view cifras = palabra.substr(0, palabra.find_first_not_of(CIFRAS));
+    palabra.remove_prefix(cifras.size());
+    return cifras;
 }
 
-// The move in a word, without its annotations. Empty if the word is only annotation, such as $14,
-// !? or +/-.
-std::string JugadaDe(std::string_view palabra) {
-    if (palabra == "--") return std::string(palabra);  // a pass, which cannot be played
-    palabra = palabra.substr(0, std::min(palabra.find_first_of("$!?+#"), palabra.find("e.p.")));
-    if (std::ranges::none_of(palabra, [](unsigned char c) { return std::isalnum(c); })) return "";
+// Signs such as = or +/-, N for a novelty, and ep or e.p. after a capture en passant.
+bool EsAnotacion(std::string_view palabra) {
+    if (palabra == "--") return false;  // a pass: a move, though not one that can be played
+    return palabra == "N" || palabra == "ep" || palabra == "e" || palabra == "p" ||
+           std::ranges::none_of(palabra, [](unsigned char c) { return std::isalnum(c); });
+}
 
+// The move as BuscaJugadaSAN reads it: e2-e4 without its hyphen, and e8N or exd8N with an '='.
+std::string Normaliza(std::string_view palabra) {
     std::string jugada(palabra);
-    // Written as e8N, the promotion would be taken for any, and so for a queen.
-    const std::size_t letra = jugada.size() - 1;
-    const bool corta = letra == 2 || (letra == 4 && jugada[1] == 'x');
-    if (corta && IsOneOf(jugada[letra], "NBRQ")) jugada.insert(letra, 1, '=');
+    if (jugada != "--") std::erase(jugada, '-');
+    const bool corta = jugada.size() == 3 || (jugada.size() == 5 && jugada[1] == 'x');
+    if (corta && IsOneOf(jugada.back(), "NBRQ")) jugada.insert(jugada.size() - 1, 1, '=');
     return jugada;
 }
 
@@ -42,22 +44,27 @@ void CReproductorPGN::Partida(std::string_view texto, int resultado) {
     TextosJugadas.clear();
     JugadasCompletas = 0;
 
-    for (std::string_view palabra; !(palabra = TakeWord(texto, BLANCOS_PGN)).empty();) {
+    for (std::string_view palabra; !(palabra = TakeWord(texto, SEPARADORES)).empty();) {
         if (EsResultado(palabra)) return;
-        const std::string_view numero = SacaNumero(palabra);
-        if (!numero.empty() && !CompruebaNumero(numero)) return;
-        const std::string jugada = JugadaDe(palabra);
-        if (!jugada.empty() && !Juega(jugada)) return;
+        if (palabra[0] == '$') {  // a numbered annotation
+            palabra.remove_prefix(1);
+            SacaCifras(palabra);
+        } else if (palabra[0] >= '1' && palabra[0] <= '9') {  // 0 begins castling
+            if (!CompruebaNumero(std::string(SacaCifras(palabra)))) return;
+        }
+        if (!EsAnotacion(palabra) && !Juega(Normaliza(palabra))) return;
     }
 }
 
-bool CReproductorPGN::CompruebaNumero(std::string_view numero) const {
+bool CReproductorPGN::CompruebaNumero(const std::string& numero) const {
     if (numero == std::to_string(JugadasCompletas + 1)) return true;
+    // A new number with Black to move means that Black's move is missing.
     if (PartidaGlobal.DameTurno() == NEGRAS) {
-        Log("Error de color en jugada %s\n", std::string(numero).c_str());
+        Log("Error de color en jugada %s\n", numero.c_str());
         return false;
     }
-    // A game that does not begin with move 1 began from some other position.
+    // A slip in White's numbers is harmless, but a game that opens with a later number began from
+    // some other position.
     return JugadasCompletas > 0;
 }
 

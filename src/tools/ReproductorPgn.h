@@ -15,12 +15,12 @@ public:
 
     void Partida(std::string_view texto, int resultado) override;
 
-    // Called after each move, with its position on the board.
+    // Gets to see every position of the game in turn.
     virtual void Posicion() {}
     virtual void Reservado() {}
 
 private:
     // Each says whether the game goes on.
-    bool CompruebaNumero(std::string_view numero) const;
+    bool CompruebaNumero(const std::string& numero) const;
     bool Juega(const std::string& jugada);
 };

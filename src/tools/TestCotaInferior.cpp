@@ -56,7 +56,11 @@ void CTestCotaInferior::Ejecuta() {
     if (Abre()) {
         for (; Indice <= Primera + Cuantas && SiguientePosicion(); ++Indice) {
             if (Indice < Primera || Indice >= Primera + Cuantas) continue;
-            ++(TestPosicion() ? Aciertos : Fallos);
+            if (TestPosicion()) {
+                ++Aciertos;
+            } else {
+                ++Fallos;
+            }
         }
     }
     Resumen();

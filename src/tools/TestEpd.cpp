@@ -90,8 +90,12 @@ int CTestEPD::EsSolucion() const {
 }
 
 void CTestEPD::Anota(bool resuelta) {
-    ++(resuelta ? Aciertos : Fallos);
-    if (resuelta) Puntuacion += PUNTOS_POR_ACIERTO - Coste;
+    if (resuelta) {
+        ++Aciertos;
+        Puntuacion += PUNTOS_POR_ACIERTO - Coste;
+    } else {
+        ++Fallos;
+    }
     OutputFile& fichero = resuelta ? FicheroSi : FicheroNo;
     fichero.Write(Linea + '\n');
     fichero.Flush();
@@ -127,14 +131,14 @@ bool CTestEPD::ParseaLinea() {
     return true;
 }
 
-// A text that names no legal move becomes a1a1, which no search ever answers.
+// An unreadable solution is kept as "no move", and so matches nothing.
 void CTestEPD::LeeSoluciones() {
     CDiagrama& tablero = PartidaGlobal.Tablero;
     tablero.CalculaJugadasPosibles();
     Soluciones = {};
     std::string_view resto = TextoSolucion;
     for (std::size_t i = 0; i < Soluciones.size(); ++i) {
-        const std::string_view san = TakeWord(resto, SEPARADORES);
+        const std::string_view san = TakeWord(resto, " \t,!?");
         if (san.empty() && i > 0) break;
         Longitud = tablero.BuscaJugadaSAN(san);
         Soluciones[i] = JugadaATexto(Longitud ? tablero.Jugadas[Longitud - 1] : CJugada{});

@@ -13,7 +13,7 @@
 namespace {
 
 // The position that the search thread is searching.
-char GoFen[100];
+char GoFen[TAMANO_FEN];
 
 int DepthLimit(const GoWords& words) {
     if (words.Depth > 0) return *words.Depth;

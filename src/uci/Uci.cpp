@@ -37,7 +37,7 @@ void CUci::Loop(std::FILE* input) {
     CancelSearchThread();
 }
 
-// Part of a command could be a different command, so a line that does not fit counts as empty.
+// A line that does not fit counts as empty: cut short, a list of moves would give a wrong position.
 bool CUci::ReadLine(std::FILE* input) {
     int length = 0, c;
     bool fits = true;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "uci/MoveTime.h"
+
 // The UCI front end: reads commands, and carries them out on PartidaGlobal.
 class CUci {
 public:
@@ -12,7 +14,7 @@ public:
     bool RestartTokens = true;   // the next token is the first of Line
     bool ReadyAnswered = false;  // an `isready` has been seen
     bool Ready = true;           // false only while a new game is being set up
-    char Line[LINE_SIZE] = "";   // the current line, without its line feed
+    char Line[LINE_SIZE] = "";   // the commands being carried out
 
     virtual ~CUci() = default;
 
@@ -38,7 +40,7 @@ private:
     bool Execute(const char* command);
     void IsReady();
 
-    // The next word, or null if it is empty or missing: what ends a list.
+    // NextToken for where an empty word is as good as none: null for both.
     const char* NextWord();
     // Reads a word and says whether it is this one.
     bool NextIs(const char* word) { return Matches(NextToken(), word); }
@@ -50,7 +52,7 @@ private:
 
     // Reads the position of a `position` command, and says whether moves follow it.
     bool ReadPosition(std::string& fen);
-    struct GoWords ReadGoWords();
+    GoWords ReadGoWords();
     void DebugTestEpd();
     void DebugPerft();
     void DebugEval();

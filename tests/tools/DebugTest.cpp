@@ -70,18 +70,18 @@ TEST_F(Debug, PerftCountsAndLogsItsLine) {
     ASSERT_THAT(counted, ElementsAre(MatchesRegex("Total Jugadas 8902 en [0-9]+ nps=[0-9]+")));
     EXPECT_EQ(ReadFile("log.txt"), counted[0] + "\n");
     EXPECT_THAT(Run("perft -2"), ElementsAre(StartsWith("Total Jugadas 0 en ")));
-    EXPECT_THAT(Run("perft 100000"), ElementsAre("info string perft goes to depth 64"));
+    EXPECT_THAT(Run("perft 100000"), ElementsAre("info string perft cannot go deeper than 64"));
     Engine.Ask("position fen 8/8/8/8/8/8/8/8 w - -");
     EXPECT_THAT(Run("perft 1"), ElementsAre(StartsWith("info string position is not playable")));
 }
 
 TEST_F(Debug, TestEpdSortsTheLinesAndReports) {
-    const std::string avoid = MATE_IN_ONE + " am Ra8#; id \"a bm %s%n\"; c0 submit;\r";
+    const std::string avoid = MATE_IN_ONE + " am Ra8!?; id \"a bm %s%n\"; c0 submit;\r";
     const std::string third = MATE_IN_ONE + " bm Ra2 Rz9 Ra1-a8; c0 \"" + Repeat("x", 2000) + "\"";
     const std::string fourth = MATE_IN_ONE + " bm Ra2 Ra3 Ra4 Ra8;";
     const std::string castling = "4rkr1/4p1p1/8/8/8/8/8/4K2R w K - bm O-O+;";
-    WriteFile("suite.epd", "; a comment\r\n" + avoid + "\n" + third + "\nquit\n8/8 w - - bm e4;\n" +
-                               fourth + "\n" + castling);
+    WriteFile("suite.epd", "\xEF\xBB\xBF; a comment\r\n" + avoid + "\n" + third +
+                               "\nquit\n8/8 w - - bm e4;\n" + fourth + "\n" + castling);
     EXPECT_THAT(
         Run("testepd 3 suite.epd"),
         ElementsAre("PARCIAL 0 - 0", avoid, "bestmove a1a8", "PARCIAL 0 - 1", third,
