@@ -130,12 +130,16 @@ public:
     static TreeNode* MaxPrbPerSize(const TreeNode* node) { return node->BestByPrbPerSize(-1.0); }
     static TreeNode* MaxPrbPerSize2(const TreeNode* node) { return node->BestByPrbPerSize(); }
     // Walks down to a leaf: by PrbPerSize at the player's nodes, by best RealVal at the opponent's.
+    // During a step it refreshes the probabilities as it goes.
     TreeNode* SelectLeafByPlayer(TreeNode* node);
     static int NodeDepth(const TreeNode* node) { return DistanceFromRoot(node); }
 
 private:
     void Start(int moveTime);
-    void SetUpRoot(const char* fen);
+    // Makes the old tree's node for this position the root, if it was expanded and leaves room.
+    bool ReuseSubtree(const char* fen);
+    // Drops the old tree, and expands a new root.
+    void PlantRoot(const char* fen);
     std::int64_t Elapsed() const;
     // Whether TimeLimit has passed, or a stop has been asked for.
     bool OutOfTime() const;
@@ -153,6 +157,9 @@ private:
     bool ProbeOptimism(TreeNode* node);
     void CalcPrbBelow(TreeNode* node) const;
     void SleepUntilOutOfTime() const;
+
+    // Sets an inner node's Prb by the rule of the other colour.
+    void UpdatePrbReversed(TreeNode* node) const { UpdatePrbNode(node->FirstChild, node); }
 
     // A step of the search acts as if it had set Prb in the whole tree, but computes only what it
     // looks at (LazyPrb.cpp).

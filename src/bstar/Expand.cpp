@@ -1,4 +1,5 @@
 // Turning a leaf into an inner node.
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <utility>
@@ -24,6 +25,10 @@ void MarkAsDraw(TreeNode* node) {
 // An expansion at one of the player's nodes also asks what each move may hope for.
 bool WantsOptimism(const TreeNode* node) { return node->Color == GetRoot()->Color; }
 
+std::ptrdiff_t CountMen(std::string_view fen) {
+    return std::ranges::count_if(fen.substr(0, fen.find(' ')), [](char c) { return c > '9'; });
+}
+
 void DropChildren(TreeNode* node) {
     FreeTree(std::exchange(node->FirstChild, nullptr));
     node->MoveCount = 0;
@@ -32,7 +37,7 @@ void DropChildren(TreeNode* node) {
 }  // namespace
 
 bool BStar::Expand(TreeNode* SelectedNode, int /*phase*/) {
-    // Held throughout: with one slot, the probes' frames, and so their killers, lie above it.
+    // Held throughout: probes that share this stack use the frames, and killers, above it.
     PLY ply(0);
     ++PhaseExpansions;
     ++Expansions;
@@ -101,7 +106,8 @@ bool BStar::ProbeChildren(TreeNode* node) {
             MarkAsDraw(child);
             continue;
         }
-        // One side's hope is the other's fear.
+        // One side's hope is the other's fear. Below a Black root an open hope arrives as
+        // -UNDEFINED, which ProbeOptimism does not take for a missing value.
         child->OptVal = node->PessVal;
         child->PessVal = node->OptVal;
         child->RealVal = MatedValue(child->Color);
@@ -112,13 +118,17 @@ bool BStar::ProbeChildren(TreeNode* node) {
     return !ProbesMustStop();
 }
 
-// There must be an answer. If no probe at all came back, the first move takes its static value.
+// There must be an answer, and a repetition must not become it for want of any other: if no probe
+// at all came back, the first move that waited for one takes its static value.
 void BStar::KeepValuedRootMoves() {
     TreeNode* const root = GetRoot();
-    TreeNode* const first = root->FirstChild;
-    bool anyValued = false;
-    for (const TreeNode* child : root->Children()) anyValued |= child->ProbeVal != UNDEFINED;
-    if (!anyValued) {
+    TreeNode* first = root->FirstChild;
+    while (first && first->IsDraw()) first = first->Next;
+    bool anyProbed = false;
+    for (const TreeNode* child : root->Children()) {
+        anyProbed |= !child->IsDraw() && child->ProbeVal != UNDEFINED;
+    }
+    if (first && !anyProbed) {
         Board.LeeFen(first->Fen);
         EvaluadorGlobal.PreparaTablas(Board);
         first->ProbeVal = first->RealVal = Board.Puntos;
@@ -144,10 +154,12 @@ void BStar::ValueFromChildren(TreeNode* node) const {
 
 TreeNode* BStar::FindByFen(TreeNode* node, const char* fen) {
     if (!node) return nullptr;
+    const auto men = CountMen(fen);
     TreeNode* found = nullptr;
     WalkTree(node, [&](TreeNode* candidate) {
         if (!found && candidate != node && std::strcmp(candidate->Fen, fen) == 0) found = candidate;
-        return !found;
+        // Men never come back, so the position cannot lie below one that has fewer.
+        return !found && candidate->FirstChild && CountMen(candidate->Fen) >= men;
     });
     return found;
 }

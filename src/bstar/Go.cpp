@@ -21,6 +21,9 @@ namespace {
 // A subtree is reused only if it leaves the new search this much room to grow.
 constexpr int MIN_FREE_NODES = POOL_SIZE / 4;
 
+// What the root's probes get even if going through a large old tree has used up the move time.
+constexpr int MIN_PROBE_MS = 5;
+
 // The nodes that an expansion may spend so that 225 of them fill the move time.
 int BudgetPerExpansion(int moveTime) {
     const double nodes = std::abs(credit_nps * 4.444444444444444e-06 * moveTime);
@@ -55,14 +58,15 @@ void BStar::GoUnlessStopped(const char* fen) {
     const int moveTime = given != 0 ? given : DEFAULT_MOVE_TIME_MS;
     Start(moveTime);
 
-    ProbeDeadline = StartTime + TimeLimit + RESERVE_MS;
-    SetUpRoot(fen);
+    const bool reused = ReuseSubtree(fen);
+    ProbeDeadline = std::max(StartTime + TimeLimit + RESERVE_MS, RealTimeMs() + MIN_PROBE_MS);
+    if (!reused) PlantRoot(fen);
     if (GetRoot()->FirstChild) Search();
     ProbeDeadline = NO_DEADLINE;
 
     PartidaGlobal.TiempoLimite = moveTime;
     AnnounceBestMove(GetRoot()->BestByReal());
-    CompleteLastStep();  // off the clock
+    CompleteLastStep();  // the answer need not wait for this
 }
 
 void BStar::Start(int moveTime) {
@@ -76,17 +80,20 @@ void BStar::Start(int moveTime) {
     PartidaGlobal.LimpiaPila();
 }
 
-void BStar::SetUpRoot(const char* fen) {
-    TreeNode* const found = FindByFen(GetRoot(), fen);
-    if (found && found->SubtreeSize != 0) {
-        TreeNode* const oldRoot = GetRoot();
-        SetRoot(found);
-        FreeTree(oldRoot);
-        if (FreeNodeCount() >= MIN_FREE_NODES) return;
-    }
-    FreeTree(GetRoot());
+bool BStar::ReuseSubtree(const char* fen) {
+    TreeNode* const oldRoot = GetRoot();
+    TreeNode* const found = FindByFen(oldRoot, fen);
+    if (!found || found->SubtreeSize == 0) return false;
+    SetRoot(found);
+    FreeTree(oldRoot);
+    return FreeNodeCount() >= MIN_FREE_NODES;
+}
+
+void BStar::PlantRoot(const char* fen) {
+    const std::string position = fen;  // it may be the text of a node of the old tree
+    ResetPool();
     SetRoot(NewNode());
-    CopyText(GetRoot()->Fen, fen);
+    CopyText(GetRoot()->Fen, position);
     Expand(GetRoot(), CHALLENGE);
 }
 

@@ -75,7 +75,7 @@ int JobWorker::GetCheckVal() {
     return Sign(Rival(board.Turno)) * std::max(advantage, 0);
 }
 
-// The two colours are not mapped alike, and the trees depend on it.
+// The scale is lopsided: a longer mate raises White's threat, and lowers Black's.
 int JobWorker::MapMateVal(int value) {
     constexpr int THREAT = 5000, PER_PLY = 70;
     if (value > MATE_BOUND) return THREAT + PER_PLY * (MATE + 1 - value);

@@ -29,7 +29,7 @@ public:
 
     // The slot's part in the pool.
     std::atomic<bool> Running = false;    // a thread serves it
-    std::atomic<bool> Idle = false;       // that thread sleeps
+    std::atomic<bool> Idle = false;       // that thread sleeps; slot 0's never has to be woken
     std::atomic<bool> JobPosted = false;  // and is being woken for a job
     int SlotIndex = 0;
     std::atomic<bool> ExitRequest = false;  // it is asked to end

@@ -12,7 +12,11 @@ void BStar::BeginStep(Phase phase) {
     LastStep = Step{phase, TargetVal};
     TreeNode* const root = GetRoot();
     RefreshChildren(root);
-    UpdatePrbNode(phase == CHALLENGE ? root : root->FirstChild, root);
+    if (phase == CHALLENGE) {
+        UpdatePrbNode(root, root);
+    } else {
+        UpdatePrbReversed(root);
+    }
 }
 
 void BStar::RefreshChildren(TreeNode* node) {

@@ -12,8 +12,8 @@ extern TreeNode* const NodePool;
 TreeNode* NewNode();
 int FreeNodeCount();
 
-// Releases the node, its descendants and its later siblings. If the root is met on the way, it is
-// cut loose with its subtree and kept.
+// Releases the node, its descendants and its later siblings. If the root is one of those others, it
+// is cut loose with its subtree and kept.
 void FreeTree(TreeNode* node);
 
 // Makes every node free at once. No tree is left.

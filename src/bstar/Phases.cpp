@@ -1,7 +1,6 @@
 // The two phases of B*.
 #include <chrono>
 #include <thread>
-#include <utility>
 
 #include "bstar/BStar.h"
 #include "bstar/ThreadPool.h"
@@ -123,8 +122,11 @@ bool BStar::ProbeOptimism(TreeNode* node) {
     WorkerPool.WaitUntilIdle();
     if (OutOfTime()) return false;
 
+    // Only now is it certain that no probe was given up.
     WalkTree(node, [](TreeNode* parent) {
-        return parent->FirstChild && !std::exchange(parent->OptimismKnown, true);
+        if (!parent->FirstChild || parent->OptimismKnown) return false;
+        parent->OptimismKnown = true;
+        return true;
     });
     return true;
 }

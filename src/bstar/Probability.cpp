@@ -63,7 +63,7 @@ void BStar::UpdatePrbNode(const TreeNode* reference, TreeNode* target) const {
 }
 
 void BStar::UpdatePrbUp(TreeNode* node) const {
-    for (; node->Parent; node = node->Parent) UpdatePrbNode(node, node->Parent);
+    while ((node = node->Parent)) UpdatePrbReversed(node);
 }
 
 void BStar::CalcTreePrbProve(TreeNode* node) {
@@ -80,5 +80,5 @@ void BStar::CalcTreePrbProve(TreeNode* node) {
 
 void BStar::CalcTreePrbDisprove(TreeNode* node) {
     CalcTreePrbProve(node);
-    if (node->FirstChild) UpdatePrbNode(node->FirstChild, node);
+    if (node->FirstChild) UpdatePrbReversed(node);
 }

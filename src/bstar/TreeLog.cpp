@@ -18,7 +18,7 @@ std::vector<const TreeNode*> ListedChildren(const TreeNode* node) {
     }
     if (!best->FirstChild) listed.push_back(best);
 
-    // Highest first. A library sort would put equal values in another order.
+    // Highest first, and equal values in the same order on every platform, so that dumps compare.
     for (std::size_t i = 0; i < listed.size(); ++i) {
         for (std::size_t j = i + 1; j < listed.size(); ++j) {
             if (listed[j]->RealVal > listed[i]->RealVal) std::swap(listed[i], listed[j]);

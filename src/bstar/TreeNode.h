@@ -16,7 +16,7 @@ constexpr bool IsBetter(int color, int value, int than) {
 constexpr int WorstFor(int color) { return -Sign(color) * UNDEFINED; }
 constexpr int MatedValue(int color) { return -Sign(color) * MATE; }
 
-// Whether a value in the tree stands for a mate.
+// Whether a value in the tree stands for a mate. The bound is one above that of EsMate.
 constexpr int MATE_BOUND = 29950;
 constexpr bool IsMate(int value) { return value > MATE_BOUND || value < -MATE_BOUND; }
 

@@ -117,6 +117,17 @@ TEST_F(Expansion, ThatIsGivenUpLeavesItsLeafAsItWas) {
     EXPECT_EQ(state(), before);
 }
 
+TEST_F(Expansion, OfTheRootThatIsGivenUpOffersMoreThanARepetition) {
+    GameHistory.Append("6k1/5ppp/8/8/8/8/4K3/R7 b - - ");
+    TreeNode* const root = NewRoot(BLANCAS, MATE_IN_ONE);
+    Search.ProbeBudget = 1000000000;
+    PartidaGlobal.Para();
+    EXPECT_FALSE(Search.Expand(root, BStar::CHALLENGE));
+    EXPECT_TRUE(ChildOf(root, "e1e2")->IsDraw());
+    EXPECT_EQ(root->MoveCount, 2);
+    EXPECT_THAT(root->BestByReal()->RealVal, AllOf(Gt(0), Lt(500)));
+}
+
 class WholeSearch : public WithTree {
 protected:
     Lines Go(const std::string& fen, int moveTime) {
@@ -176,6 +187,24 @@ TEST_F(WholeSearch, EndsWithItsBestMoveWhenThePoolIsFull) {
     EXPECT_THAT(OutputOf([&] { Search.Search(); }), StartsWith("info depth 4"));
     EXPECT_THAT(Search.Expansions, AllOf(Gt(5), Lt(20)));
     EXPECT_EQ(GetRoot()->MoveCount, 20);
+}
+
+TEST_F(WholeSearch, ComputesOnDemandWhatAFullPassGives) {
+    for (const std::string& fen : {START, ROOK_ENDING}) {
+        Go(fen, 1);
+        // A full pool ends the search after a step that has changed nothing.
+        SetFixedProbeDepth(4);
+        while (FreeNodeCount() > 5000) NewNode();
+        Search.TimeLimit = 1000000;
+        OutputOf([&] { Search.Search(); });
+        ASSERT_GT(Search.Expansions, 150);
+
+        std::vector<double> onDemand, full;
+        for (const TreeNode* child : GetRoot()->Children()) onDemand.push_back(child->Prb);
+        Search.CalcTreePrbProve(GetRoot());
+        for (const TreeNode* child : GetRoot()->Children()) full.push_back(child->Prb);
+        EXPECT_EQ(onDemand, full) << fen;
+    }
 }
 
 TEST_F(WholeSearch, PrintsTheLengthOfTheMateFound) {

@@ -25,9 +25,9 @@ TEST_F(Pool, HoldsWalksAndReleasesTheDeepestTree) {
     TreeNode* leaf = NewRoot(BLANCAS, START);
     while (FreeNodeCount() > 0) leaf = AddChild(leaf, 10, 30);
     EXPECT_EQ(NewNode(), nullptr);
-    CopyText(leaf->Fen, "bottom");
+    CopyText(leaf->Fen, "8/8");
 
-    EXPECT_EQ(BStar::FindByFen(GetRoot(), "bottom"), leaf);
+    EXPECT_EQ(BStar::FindByFen(GetRoot(), "8/8"), leaf);
     EXPECT_EQ(BStar::NodeDepth(leaf), POOL_SIZE - 1);
     Search.TargetVal = 20;
     Search.CalcTreePrbProve(GetRoot());
