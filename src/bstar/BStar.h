@@ -156,7 +156,8 @@ private:
     // The two halves of ProbeTree. The first says whether it had time to finish.
     bool ProbeOptimism(TreeNode* node);
     void CalcPrbBelow(TreeNode* node) const;
-    void SleepUntilOutOfTime() const;
+    void SleepIfNothingChanged();
+    bool TreeChanged = false;  // in the current round of the two phases
 
     // Sets an inner node's Prb by the rule of the other colour.
     void UpdatePrbReversed(TreeNode* node) const { UpdatePrbNode(node->FirstChild, node); }
@@ -177,8 +178,8 @@ private:
     // Fills in the Prb that the last step did not look at, for whoever reads the tree.
     void CompleteLastStep();
     std::optional<Step> LastStep;
-    std::int64_t Changes = 0;  // counts what has altered the tree
 
+    // The stages of Expand.
     bool AddChildren(TreeNode* node, PLY& ply);
     bool ProbeChildren(TreeNode* node);
     void KeepValuedRootMoves();

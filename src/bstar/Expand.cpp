@@ -41,7 +41,7 @@ bool BStar::Expand(TreeNode* SelectedNode, int /*phase*/) {
     PLY ply(0);
     ++PhaseExpansions;
     ++Expansions;
-    ++Changes;
+    TreeChanged = true;
     if (LastStep) LastStep->Expanded = SelectedNode;
     for (TreeNode* node = SelectedNode; node; node = node->Parent) node->Forget();
 

@@ -1,6 +1,7 @@
 // The two phases of B*.
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "bstar/BStar.h"
 #include "bstar/ThreadPool.h"
@@ -17,14 +18,13 @@ bool LooksDrawn(const TreeNode* node) { return node->RealVal == 0 && node->OptVa
 
 void BStar::Search() {
     Player = GetRoot()->Color;
-    for (std::int64_t before = Changes; ChallengeBestMove() && VerifyBestMove(); before = Changes) {
-        // A round that changed nothing would only repeat itself.
-        if (Changes == before) SleepUntilOutOfTime();
-    }
+    while (ChallengeBestMove() && VerifyBestMove()) SleepIfNothingChanged();
     PrintInfo();
 }
 
-void BStar::SleepUntilOutOfTime() const {
+// A round that changed nothing would only repeat itself until the time is up.
+void BStar::SleepIfNothingChanged() {
+    if (std::exchange(TreeChanged, false)) return;
     while (!OutOfTime()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
@@ -115,7 +115,7 @@ bool BStar::ProbeOptimism(TreeNode* node) {
         for (TreeNode* child : parent->Children()) {
             if (child->OptVal != UNDEFINED) continue;
             WorkerPool.Dispatch(child, true, ProbeDepth);
-            ++Changes;
+            TreeChanged = true;
         }
         return true;
     });

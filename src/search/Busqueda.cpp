@@ -51,6 +51,7 @@ bool CPartida::TiempoAgotado() const {
 
 bool CPartida::CuentaNodo() { return ++Nodos % NODOS_ENTRE_CONSULTAS == 0 || TiempoLimite != 0; }
 
+// Like the move loops below, this stays out of line so that a leaf's short path stays short.
 [[gnu::noinline]] void CPartida::Vigila(bool conLimiteNodos) {
     if (Nodos % NODOS_ENTRE_CONSULTAS == 0 && DebeAbandonar && DebeAbandonar()) Para();
     // The node limit is looked at along with the clock. Off the clock, it only keeps the next
