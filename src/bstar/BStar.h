@@ -40,10 +40,10 @@ public:
     int ProbeBudget = 0;           // the nodes for all the probes of one expansion
     int ChildBudget = 0;           // one probe's share of them
     double MinPrb = 0.01;          // a rival less likely than this is not followed up
-    int TargetVal = -UNDEFINED;    // the value whose reach every Prb measures
+    int TargetVal = -UNDEFINED;    // a Prb is the chance of getting this far
     TreeNode* BestNode = nullptr;  // the root's best child
     int TimeLimit = 0;             // in milliseconds; 0 for the root's expansion alone
-    int Player = BLANCAS;          // the side to move at the root
+    int Player = BLANCAS;          // whom the engine is searching for
     int PhaseExpansions = 0;
     int Phase1Limit = 72;  // a phase hands over when PhaseExpansions is above its limit
     int Phase2Limit = 40;

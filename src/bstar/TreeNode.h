@@ -8,7 +8,7 @@
 // A value that is not known yet.
 constexpr int UNDEFINED = 999999;
 
-// Tree values are from White's point of view: White wants them high and Black low.
+// Throughout the tree, White wants values high and Black wants them low.
 constexpr int Sign(int color) { return color == BLANCAS ? 1 : -1; }
 constexpr bool IsBetter(int color, int value, int than) {
     return color == BLANCAS ? value > than : value < than;

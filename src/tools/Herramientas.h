@@ -8,7 +8,7 @@ public:
     // Adds that number to the game's Nodos.
     static void PerftRec(int profundidad);
 
-    // Prints the sizes of the main classes.
+    // Shows how many bytes the core types take.
     static void ImprimeTamanos();
 
     // Runs an EPD suite, with `limite` as a depth or, above 24, as milliseconds for each position.
