@@ -39,7 +39,7 @@ test: ## build and run the tests
 test-asan: ## run the tests under the address and undefined-behaviour sanitizers
 	@scripts/require $(TEST_TOOLS)
 	@$(call build,build/asan,tests,-DQUARVELIN_TESTS=ON -DQUARVELIN_SANITIZE="address;undefined")
-	@$(FIXED_ADDRESSES) $(call ctest,build/asan) -E FullSize
+	@$(FIXED_ADDRESSES) $(call ctest,build/asan)
 
 test-tsan: ## run the tests that use threads under the thread sanitizer
 	@scripts/require $(TEST_TOOLS)
