@@ -5,11 +5,12 @@
 
 #include "board/Diagrama.h"
 #include "common/Clock.h"
+#include "common/Print.h"
 #include "common/Text.h"
 
 namespace {
 
-constexpr std::string_view BLANCOS_PGN = " \t\r\n";
+constexpr std::string_view BLANCOS_PGN = " \t\r\n\f\v";
 
 // Takes the text up to the first of `finales`, or all of it, off the front.
 std::string_view SacaHasta(std::string_view& texto, std::string_view finales) {
@@ -74,21 +75,29 @@ bool EsResultado(std::string_view palabra) {
 void CLectorPGN::Lee(const char* fichero) {
     InicioMs = ClockMs();
     Partidas = Parar = 0;
+    NumeroLinea = 0;
     Lugar = EN_JUGADAS;
     if (!fichero || !FicheroPgn.Open(fichero, Salidas())) return;
 
     Abre();
     while (!Parar && FicheroPgn.ReadLine(LineaPgn)) LeeLinea(LineaPgn);
+    if (!Parar && Lugar == EN_COMENTARIO) CortaComentario();
     EntregaPartidas();
     FicheroPgn.Close();
     FinMs = ClockMs();
     Cierra();
 }
 
-// Lines mean little in PGN: a game ends where the next one's tags begin, outside a comment.
+void CLectorPGN::Avisa(const std::string& aviso) { Print("info string %s\n", aviso.c_str()); }
+
+// Lines mean little in PGN: a game ends where the next one's tags begin.
 void CLectorPGN::LeeLinea(std::string_view linea) {
-    // A tag may run over several lines, but one that is never closed must not swallow the game.
-    if (Lugar == EN_ETIQUETA && IsOneOf(linea[0], "[1\r\n")) GuardaEtiqueta();
+    ++NumeroLinea;
+    if (linea.starts_with(BYTE_ORDER_MARK)) linea.remove_prefix(BYTE_ORDER_MARK.size());
+    // Tags and comments may run over several lines, but one that is never closed must not swallow
+    // what follows.
+    if (Lugar == EN_ETIQUETA && IsOneOf(CharAt(linea, 0), "[1\r\n")) GuardaEtiqueta();
+    if (Lugar == EN_COMENTARIO && linea.starts_with("[Event \"")) CortaComentario();
     if (Lugar == EN_JUGADAS && linea.starts_with('%')) return;  // meant for other programs
     while (!linea.empty()) {
         switch (Lugar) {
@@ -102,12 +111,13 @@ void CLectorPGN::LeeLinea(std::string_view linea) {
 void CLectorPGN::LeeJugadas(std::string_view& linea) {
     const char letra = linea[0];
     if (linea.starts_with(BYTE_ORDER_MARK)) {
-        linea.remove_prefix(BYTE_ORDER_MARK.size());
+        linea.remove_prefix(BYTE_ORDER_MARK.size());  // where two files were joined
     } else if (letra == ';') {
         SacaHasta(linea, "\r\n");  // a comment to the end of the line
     } else if (letra == '{') {
         TextoPartida += ' ';  // the words around it must stay apart when it is removed
         Lugar = EN_COMENTARIO;
+        LineaComentario = NumeroLinea;
     } else if (EmpiezaEtiqueta(linea)) {
         Lugar = EN_ETIQUETA;
     } else {
@@ -126,6 +136,12 @@ void CLectorPGN::LeeComentario(std::string_view& linea) {
     Lugar = EN_JUGADAS;
 }
 
+void CLectorPGN::CortaComentario() {
+    Lugar = EN_JUGADAS;
+    EntregaPartidas();
+    Avisa("the comment opened on line " + std::to_string(LineaComentario) + " is not closed");
+}
+
 void CLectorPGN::LeeEtiqueta(std::string_view& linea) {
     Etiqueta += SacaHasta(linea, "]");
     if (linea.empty()) return;
@@ -139,7 +155,7 @@ void CLectorPGN::LeeEtiqueta(std::string_view& linea) {
 
 void CLectorPGN::GuardaEtiqueta() {
     std::string_view texto = Etiqueta;
-    const std::string nombre(TakeWord(texto, "[\" \t\r\n")), valor = ValorDe(texto);
+    const std::string nombre(TakeWord(texto, "[\" \t\r\n\f\v")), valor = ValorDe(texto);
     Etiqueta.clear();
     Lugar = EN_JUGADAS;
 

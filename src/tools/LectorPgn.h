@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,8 @@ public:
 protected:
     // The files that Abre overwrites, none of which may be the input.
     virtual std::vector<std::string> Salidas() const { return {}; }
+    // Tells the user of a fault in the file, in an `info string` line.
+    virtual void Avisa(const std::string& aviso);
 
 private:
     void LeeLinea(std::string_view linea);
@@ -39,6 +42,8 @@ private:
     void LeeJugadas(std::string_view& linea);
     void LeeComentario(std::string_view& linea);
     void LeeEtiqueta(std::string_view& linea);
+    // Ends a comment that was never closed, and its game with it.
+    void CortaComentario();
     // Acts on the tag that has been read.
     void GuardaEtiqueta();
     // Hands over the games in TextoPartida: more than one if the later ones have no tags.
@@ -52,6 +57,9 @@ private:
     std::string Etiqueta;      // the tag so far
     std::string TextoPartida;  // the move text since the last tag
     bool HayJugadas = false;   // it holds more than comments
+
+    // Lines are counted from 1: the current one, and the one on which the latest comment opened.
+    std::int64_t NumeroLinea = 0, LineaComentario = 0;
 
     // What the current game's tags have said.
     bool ConEvento = false;

@@ -22,14 +22,27 @@ void CPgn2Epd::Posicion() {
     if (Posiciones > MAX_POSICIONES) Parar = 1;
     if (Parar || JugadasCompletas < JUGADAS_DE_APERTURA) return;
 
-    if (++Posiciones % 1000 != 0) std::putchar('.');
+    if (++Posiciones % 1000 != 0) {
+        std::putchar('.');
+        HayPuntos = true;
+    }
     char fen[TAMANO_FEN];
     PartidaGlobal.Tablero.EscribeFen(fen);
     FicheroScore.Printf("%s bm a1a1;\n", fen);
 }
 
 void CPgn2Epd::Cierra() {
-    if (Posiciones > 0) Print("\n");  // ends the line of dots
+    TerminaPuntos();
     FicheroScore.Write("quit\n");
     FicheroScore.Close();
+}
+
+void CPgn2Epd::Avisa(const std::string& aviso) {
+    TerminaPuntos();
+    CReproductorPGN::Avisa(aviso);
+}
+
+void CPgn2Epd::TerminaPuntos() {
+    if (HayPuntos) Print("\n");
+    HayPuntos = false;
 }

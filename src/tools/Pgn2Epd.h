@@ -15,4 +15,10 @@ public:
 
 protected:
     std::vector<std::string> Salidas() const override;
+    void Avisa(const std::string& aviso) override;
+
+private:
+    // Ends the line of progress dots, if one has been begun.
+    void TerminaPuntos();
+    bool HayPuntos = false;
 };

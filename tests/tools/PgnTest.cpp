@@ -30,7 +30,8 @@ TEST_F(Pgn, YieldsExactlyTheMainLineOfEachGame) {
          {4, 4}},
         {OPENING + ENDING + "1/2-1/2 " + OPENING + "12.cxb5*\n" + OPENING + ENDING, {4, 1, 4}},
         {TAGS + "{before}" + OPENING +
-             "12. cxb5!? $14 {a (comment;\n[Event \"inside\"]\n} 12... axb5 (12... cxb5 {)} 13. "
+             "12. cxb5!? $14 {a (comment;\n[Site \"inside\"]\n[Event]\n [Event \"x\"]} 12... axb5 "
+             "(12... cxb5 {)} 13. "
              "Nc3 "
              "(13. a4 1-0) Bb7) ; to the end { of the line\r\n%escaped 13. a4\n"
              "13.Nc3{x}Bb7$1 +/- 0-1",
@@ -40,6 +41,8 @@ TEST_F(Pgn, YieldsExactlyTheMainLineOfEachGame) {
         {"[FEN\n\"" + KIWIPETE + "\"]\n[Annotator \"a \"b] c\"]\n" + OPENING + ENDING + "*", {}},
         {"[FEN \"" + START + " 0 1\"]\n[Site\n\"x\"]\n[Round \"open\n" + OPENING + ENDING, {4}},
         {OPENING + "12 c4xb5 N [#] axb5!13.Nb1-c3$1Bb7 =", {4}},
+        {TAGS + "\f\n" + OPENING + "12.\vcxb5\faxb5 13. Nc3 Bb7\v1-0\f" + OPENING + ENDING, {4, 4}},
+        {"\xEF\xBB\xBF%escaped\n" + OPENING + ENDING, {4}},
         {TAGS + "30. e4 e5" + OPENING.substr(8) + ENDING + "*\n" + GAME, {4}},
         {TAGS + OPENING + "12. cxb5 Qh1 13. Nc3 Bb7 *\n" + GAME, {1, 4}},
         {TAGS + OPENING + "12. cxb5 13. axb5 *\n" + GAME, {1, 4}},
@@ -56,6 +59,28 @@ TEST_F(Pgn, YieldsExactlyTheMainLineOfEachGame) {
         WriteFile("games.pgn", text);
         EXPECT_EQ(engine.Ask("debug pgn2epd games.pgn"), SplitLines(dots));
         EXPECT_EQ(ReadFile("score.txt"), expected + "quit\n");
+    }
+}
+
+TEST_F(Pgn, ACommentThatIsNeverClosedCostsOnlyTheRestOfItsGame) {
+    const auto report = [](int line) {
+        return "info string the comment opened on line " + std::to_string(line) + " is not closed";
+    };
+    const std::string all = POSITIONS[0] + POSITIONS[1] + POSITIONS[2] + POSITIONS[3];
+    const std::string damaged = TAGS + OPENING + "12. cxb5 ({oops\naxb5 1-0\n";
+    // A text, what is printed, and the positions written.
+    const std::tuple<std::string, Lines, std::string> cases[] = {
+        {"[Event \"t\"]\n1. e4 {oops e5 1-0\n" + GAME + GAME, {report(2), "........"}, all + all},
+        {damaged + GAME + damaged,
+         {".", report(4), ".....", report(15)},
+         POSITIONS[0] + all + POSITIONS[0]},
+        {"[FEN \"" + KIWIPETE + "\"]\n{oops\n" + GAME, {report(2), "...."}, all},
+    };
+    Process engine;
+    for (const auto& [text, printed, positions] : cases) {
+        WriteFile("games.pgn", text);
+        EXPECT_EQ(engine.Ask("debug pgn2epd games.pgn"), printed) << text;
+        EXPECT_EQ(ReadFile("score.txt"), positions + "quit\n") << text;
     }
 }
 
