@@ -6,12 +6,13 @@
 #include "common/Print.h"
 #include "common/Text.h"
 #include "search/Partida.h"
+#include "tools/NormalizaJugada.h"
 
 namespace {
 
 constexpr std::string_view CIFRAS = "0123456789";
 // Dots, check signs and marks such as !? end a word just as blanks do.
-constexpr std::string_view SEPARADORES = " \t\r\n.+#!?";
+constexpr std::string_view SEPARADORES = " \t\r\n\f\v.+#!?";
 
 // Takes the digits that begin a word off it.
 std::string_view SacaCifras(std::string_view& palabra) {
@@ -25,15 +26,6 @@ bool EsAnotacion(std::string_view palabra) {
     if (palabra == "--") return false;  // a pass: a move, though not one that can be played
     return palabra == "N" || palabra == "ep" || palabra == "e" || palabra == "p" ||
            std::ranges::none_of(palabra, [](unsigned char c) { return std::isalnum(c); });
-}
-
-// The move as BuscaJugadaSAN reads it: e2-e4 without its hyphen, and e8N or exd8N with an '='.
-std::string Normaliza(std::string_view palabra) {
-    std::string jugada(palabra);
-    if (jugada != "--") std::erase(jugada, '-');
-    const bool corta = jugada.size() == 3 || (jugada.size() == 5 && jugada[1] == 'x');
-    if (corta && IsOneOf(jugada.back(), "NBRQ")) jugada.insert(jugada.size() - 1, 1, '=');
-    return jugada;
 }
 
 }  // namespace
@@ -52,7 +44,7 @@ void CReproductorPGN::Partida(std::string_view texto, int resultado) {
         } else if (palabra[0] >= '1' && palabra[0] <= '9') {  // 0 begins castling
             if (!CompruebaNumero(std::string(SacaCifras(palabra)))) return;
         }
-        if (!EsAnotacion(palabra) && !Juega(Normaliza(palabra))) return;
+        if (!EsAnotacion(palabra) && !Juega(NormalizaJugada(palabra))) return;
     }
 }
 

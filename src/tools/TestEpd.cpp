@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cinttypes>
 
+#include "board/PositionHistory.h"
 #include "bstar/BStar.h"
 #include "common/Print.h"
 #include "common/Text.h"
 #include "search/Partida.h"
 #include "tools/Epd.h"
+#include "tools/NormalizaJugada.h"
 
 namespace {
 
@@ -43,6 +45,7 @@ void CTestEPD::Ejecuta() {
     PartidaGlobal.TiempoLimite = LimiteTiempo;
 
     if (Abre()) {
+        OlvidaPartida();
         while (SiguientePosicion()) {
             Print("PARCIAL %d - %d\n", Aciertos, Fallos);
             Print("%s\n", Linea.c_str());
@@ -65,6 +68,11 @@ bool CTestEPD::Empieza() {
     if (!Fichero) return false;
     PartidaGlobal.ProfundidadMax = PartidaGlobal.TiempoLimite = 0;
     return true;
+}
+
+void CTestEPD::OlvidaPartida() {
+    GameHistory.Clear();
+    BStar::ResetPool();
 }
 
 bool CTestEPD::TieneProfundidad() const {
@@ -126,7 +134,7 @@ bool CTestEPD::ParseaLinea() {
 
     Cursor = std::min(Linea.find_first_not_of(" \t", Cursor + 2), Linea.size());
     TextoSolucion = Linea.substr(Cursor, Linea.find_first_of("\r;", Cursor) - Cursor);
-    std::erase(TextoSolucion, '-');  // Ng1-f3 and O-O are understood without it
+    std::erase(TextoSolucion, '-');  // on its own it would count as a solution
     LeeSoluciones();
     return true;
 }
@@ -140,7 +148,7 @@ void CTestEPD::LeeSoluciones() {
     for (std::size_t i = 0; i < Soluciones.size(); ++i) {
         const std::string_view san = TakeWord(resto, " \t,!?");
         if (san.empty() && i > 0) break;
-        Longitud = tablero.BuscaJugadaSAN(san);
+        Longitud = tablero.BuscaJugadaSAN(NormalizaJugada(san));
         Soluciones[i] = JugadaATexto(Longitud ? tablero.Jugadas[Longitud - 1] : CJugada{});
     }
 }

@@ -61,6 +61,8 @@ public:
 protected:
     // Clears the counters and the game's limits, and says whether there is a file to run.
     bool Empieza();
+    // Drops the history and the tree of an earlier game, whose repetitions are not the suite's.
+    virtual void OlvidaPartida();
     // Reads on to the next line that can be used, and parses it.
     bool SiguientePosicion();
     // Whether the game's MejorJugada is what the line asks for.

@@ -9,6 +9,8 @@ public:
     int TestPosicion() override;
 
 protected:
+    // Nothing is searched, so the game may keep its history and its tree.
+    void OlvidaPartida() override {}
     // The evaluation under test, for the side to move.
     virtual int Puntua(CDiagrama& tablero) const;
 

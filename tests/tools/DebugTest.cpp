@@ -2,6 +2,9 @@
 #include "common/Print.h"
 #include "support/Positions.h"
 #include "support/Process.h"
+#include "support/Trees.h"
+#include "tools/Herramientas.h"
+#include "tools/ReproductorPgn.h"
 #include "tools/TestCotaInferior.h"
 #include "tools/TestSimetria.h"
 
@@ -209,7 +212,84 @@ TEST_F(Debug, TheEvaluationIsSymmetric) {
                             MatchesRegex("Test Finalizado 1 - 0 1.000000 score 500 t=[0-9]+")));
 }
 
-using Runners = InScratchFolder;
+class Runners : public WithTree {
+protected:
+    static std::string TestEpd(int limit, const char* file) {
+        return OutputOf([&] { CHerramientas::TestEpd(limit, file); });
+    }
+
+    // Leaves a history, and a tree, in both of which the mate of MATE_IN_ONE is a repetition.
+    void PlayAnEarlierGame() {
+        GameHistory.Append(CHECKMATED + " ");
+        TreeNode* const root = NewRoot(NEGRAS, "7k/5ppp/8/8/8/8/8/R3K3 b - -");
+        Search.Expand(root, BStar::CHALLENGE);
+        Search.Expand(ChildOf(root, "h8g8"), BStar::CHALLENGE);
+        ASSERT_TRUE(ChildOf(ChildOf(root, "h8g8"), "a1a8")->IsDraw());
+    }
+};
+
+TEST_F(Runners, TheLimitIsAMoveTimeOrALastingProbeLimit) {
+    WriteFile("suite.epd", MATE_IN_TWO + " bm Kb6;");
+    // The limit, and then the move time and the probes' fixed limit that are in force.
+    const int cases[][3] = {{25, 25, 0}, {24, 60000, 24}, {1, 60000, 1}, {5000, 5000, 1}};
+    for (const auto& [limit, moveTime, probeLimit] : cases) {
+        TestEpd(limit, "suite.epd");
+        EXPECT_EQ(PartidaGlobal.TiempoLimite, moveTime) << limit;
+        EXPECT_EQ(FixedDepth ? ProbeDepth : 0, probeLimit) << limit;
+    }
+    // Probes of one ply need a second expansion to see the mate.
+    FixedDepth = false;
+    EXPECT_THAT(TestEpd(1, "suite.epd"), HasSubstr("\nNodes 2 "));
+}
+
+TEST_F(Runners, ASuiteForgetsAnEarlierGameButNotItsOwnLines) {
+    WriteFile("wac.epd", SOLVED);
+    PlayAnEarlierGame();
+    const TreeNode* const root = GetRoot();
+    TestEpd(5000, "missing.epd");
+    OutputOf([] { CHerramientas::TestSimetria("wac.epd"); });
+    EXPECT_EQ(GetRoot(), root) << "a run that searches nothing must leave the game alone";
+    EXPECT_EQ(GameHistory.Count, 1);
+
+    EXPECT_THAT(TestEpd(5000, "wac.epd"), HasSubstr("Test Finalizado 1 - 0 "));
+    PlayAnEarlierGame();
+    EXPECT_THAT(OutputOf(CHerramientas::Suite), HasSubstr("Test Finalizado 1 - 0 "));
+
+    // The first line's two expansions answer the second line as well.
+    WriteFile("line.epd", MATE_IN_TWO + " bm Kb6;\nk7/8/1K6/8/8/8/8/7R b - - bm Kb8;");
+    EXPECT_THAT(TestEpd(1, "line.epd"),
+                AllOf(HasSubstr("\nNodes 2 "), HasSubstr("Test Finalizado 2 - 0 ")));
+}
+
+TEST_F(Runners, EpdAndPgnReadAPromotionAsThePieceThatItNames) {
+    // White's pawn stands on c7, and can promote on c8, b8 and d8.
+    const std::string game = "1. a4 Nf6 2. a5 b5 3. axb6 Bb7 4. bxc7 e6 5. ";
+    const std::string fen = "rn1qkb1r/pbPp1ppp/4pn2/8/8/8/1PPPPPPP/RNBQKBNR w KQkq -";
+    const std::pair<Lines, std::string> cases[] = {
+        {{"c8N", "c8=N", "c7c8N", "c7c8=N", "c7-c8N", "c7-c8=N", "c7c8n"}, "c7c8n"},
+        {{"cxd8R", "cxd8R+", "cxd8=R+", "c7xd8R+", "c7xd8=R", "c7xd8=R+!", "c7d8=R#"}, "c7d8r"},
+        {{"cxb8B", "c7xb8=B", "cxb8=b"}, "c7b8b"},
+        {{"c8Q", "c7-c8=Q", "c8", "c7c8", "c8=K"}, "c7c8q"},
+        {{"cxd8", "c7xd8=K", "e4=Q"}, ""},
+    };
+    for (const auto& [texts, move] : cases) {
+        CDiagrama after = BoardOf(fen);
+        after.MueveCoordenadas(move);
+        for (const std::string& text : texts) {
+            CTestEPD test;
+            test.Linea = fen + " bm " + text + ";";
+            ASSERT_TRUE(test.ParseaLinea());
+            EXPECT_EQ(test.Soluciones[0], move.empty() ? "a1a1" : move) << text;
+
+            CReproductorPGN().Partida(game + text, 0);
+            EXPECT_EQ(FenOf(PartidaGlobal.Tablero), FenOf(after)) << text;
+        }
+    }
+    CTestEPD black;
+    black.Linea = "4k3/8/8/8/8/8/1p6/R3K3 b - - am b1N bxa1R b2-b1=B;";
+    ASSERT_TRUE(black.ParseaLinea());
+    EXPECT_THAT(black.Soluciones, ElementsAre("b2b1n", "b2a1r", "b2b1b"));
+}
 
 TEST_F(Runners, AnAsymmetricEvaluationFailsAndIsDrawn) {
     struct FondOfWhitePawns : CTestSimetria {
