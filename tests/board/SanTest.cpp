@@ -30,11 +30,14 @@ TEST(San, FindsTheLegalMoveThatATextNames) {
         {CROWDED, {"bxa8", "Nce2"}, ""},
     };
     for (const auto& [fen, texts, move] : cases) {
-        CDiagrama board = BoardOf(fen);
+        const CDiagrama board = BoardOf(fen);
         for (const std::string& text : texts) {
             const int index = board.BuscaJugadaSAN(text);
             EXPECT_EQ(index ? JugadaATexto(board.Jugadas[index - 1]) : "", move) << text;
-            EXPECT_EQ(FenOf(board), fen) << text;
+
+            CDiagrama played = board;
+            played.MueveSAN(text);
+            EXPECT_EQ(FenOf(played) == fen, move.empty()) << text;
         }
     }
 }

@@ -207,6 +207,30 @@ TEST_F(WholeSearch, ComputesOnDemandWhatAFullPassGives) {
     }
 }
 
+TEST_F(WholeSearch, LeavesTheProbabilitiesOfAFullPassInTheWholeTree) {
+    // A reused root, and as little room as it may have: the pool fills before the expansions run
+    // out, so that the last step changes nothing.
+    SetFixedProbeDepth(1);
+    Search.Expand(NewRoot(BLANCAS, ATTACK), BStar::CHALLENGE);
+    TreeNode* const root = ChildOf(GetRoot(), "e4g3");
+    Search.Expand(root, BStar::CHALLENGE);
+    while (FreeNodeCount() > POOL_SIZE / 4) NewNode();
+    Go(root->Fen, 600000);
+    ASSERT_LT(FreeNodeCount(), 100);
+
+    const auto belowRoot = [&] {
+        std::vector<double> chances;
+        WalkTree(root, [&](TreeNode* node) {
+            if (node != root) chances.push_back(node->Prb);
+            return true;
+        });
+        return chances;
+    };
+    const std::vector<double> left = belowRoot();
+    Search.CalcTreePrbProve(root);
+    EXPECT_EQ(left, belowRoot());
+}
+
 TEST_F(WholeSearch, PrintsTheLengthOfTheMateFound) {
     // The value at the end of the best line, the line's length, and the score to show.
     const std::tuple<int, int, std::string> cases[] = {

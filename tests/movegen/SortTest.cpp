@@ -40,7 +40,7 @@ TEST(Generator, CountsEveryLegalPath) {
 }
 
 TEST(Generator, HoldsTenKnights) {
-    // From the first rank 2+2+3+3+4+4+3+2 jumps, from a2 and b2 2 and 3, and 5 steps of the king.
+    // From the first rank 2+3+3+3+4+4+3+2 jumps, from a2 and b2 2 and 3, and 5 steps of the king.
     EXPECT_THAT(LegalMoves("k7/8/8/8/7K/8/NN6/NNNNNNNN w - -"), SizeIs(34));
 }
 

@@ -1,9 +1,12 @@
 // The executable, driven through pipes as a chess program would drive it.
 #include <thread>
 
+#include "common/File.h"
+#include "search/Partida.h"
 #include "support/Positions.h"
 #include "support/Process.h"
 #include "uci/MoveTime.h"
+#include "uci/Uci.h"
 
 namespace {
 
@@ -132,6 +135,18 @@ TEST(MoveTimes, ShareTheClockOut) {
         EXPECT_EQ(MoveTime(words, BLANCAS), 0);
         words.MoveTime = 5000;
         EXPECT_EQ(MoveTime(words, NEGRAS), 5000);
+    }
+}
+
+TEST(MoveTimes, ComeFromTheWordsOfGoForTheSideToMove) {
+    const std::string go = "\ngo wtime 60000 btime 30000 winc 1000 binc 2000";
+    const std::pair<std::string, int> cases[] = {
+        {go, 2866}, {" moves e2e4" + go, 2883}, {go + " movestogo 10", 6599}};
+    for (const auto& [words, time] : cases) {
+        std::string commands = "position startpos" + words;
+        const FileHandle input{fmemopen(commands.data(), commands.size(), "r")};
+        OutputOf([&] { CUci().Loop(input.get()); });
+        EXPECT_EQ(PartidaGlobal.TiempoLimite, time) << commands;
     }
 }
 
