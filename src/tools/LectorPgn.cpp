@@ -111,7 +111,7 @@ void CLectorPGN::LeeLinea(std::string_view linea) {
 void CLectorPGN::LeeJugadas(std::string_view& linea) {
     const char letra = linea[0];
     if (linea.starts_with(BYTE_ORDER_MARK)) {
-        linea.remove_prefix(BYTE_ORDER_MARK.size());  // where two files were joined
+        linea.remove_prefix(BYTE_ORDER_MARK.size());  // two files joined in mid-line
     } else if (letra == ';') {
         SacaHasta(linea, "\r\n");  // a comment to the end of the line
     } else if (letra == '{') {
@@ -155,7 +155,8 @@ void CLectorPGN::LeeEtiqueta(std::string_view& linea) {
 
 void CLectorPGN::GuardaEtiqueta() {
     std::string_view texto = Etiqueta;
-    const std::string nombre(TakeWord(texto, "[\" \t\r\n\f\v")), valor = ValorDe(texto);
+    const std::string separadores = "[\"" + std::string(BLANCOS_PGN);
+    const std::string nombre(TakeWord(texto, separadores)), valor = ValorDe(texto);
     Etiqueta.clear();
     Lugar = EN_JUGADAS;
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view CIFRAS = "0123456789";
 // Dots, check signs and marks such as !? end a word just as blanks do.
-constexpr std::string_view SEPARADORES = " \t\r\n\f\v.+#!?";
+constexpr std::string_view SEPARADORES = " \t\r\n.+#!?";
 
 // Takes the digits that begin a word off it.
 std::string_view SacaCifras(std::string_view& palabra) {

@@ -134,7 +134,7 @@ bool CTestEPD::ParseaLinea() {
 
     Cursor = std::min(Linea.find_first_not_of(" \t", Cursor + 2), Linea.size());
     TextoSolucion = Linea.substr(Cursor, Linea.find_first_of("\r;", Cursor) - Cursor);
-    std::erase(TextoSolucion, '-');  // on its own it would count as a solution
+    std::erase(TextoSolucion, '-');  // a lone hyphen must not use up one of the three solutions
     LeeSoluciones();
     return true;
 }

@@ -31,10 +31,8 @@ TEST_F(Pgn, YieldsExactlyTheMainLineOfEachGame) {
         {OPENING + ENDING + "1/2-1/2 " + OPENING + "12.cxb5*\n" + OPENING + ENDING, {4, 1, 4}},
         {TAGS + "{before}" + OPENING +
              "12. cxb5!? $14 {a (comment;\n[Site \"inside\"]\n[Event]\n [Event \"x\"]} 12... axb5 "
-             "(12... cxb5 {)} 13. "
-             "Nc3 "
-             "(13. a4 1-0) Bb7) ; to the end { of the line\r\n%escaped 13. a4\n"
-             "13.Nc3{x}Bb7$1 +/- 0-1",
+             "(12... cxb5 {)} 13. Nc3 (13. a4 1-0) Bb7) ; to the end { of the line\r\n"
+             "%escaped 13. a4\n13.Nc3{x}Bb7$1 +/- 0-1",
          {4}},
         {"[FEN \"" + KIWIPETE + " 0 1\"]\n" + GAME + GAME, {4}},
         {TAGS + "[FEN \"" + KIWIPETE + " 0 1\"]\n" + GAME, {4}},
